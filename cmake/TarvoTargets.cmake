@@ -1,0 +1,20 @@
+# Shared settings for every target of the project.
+function(tarvo_set_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wshadow=local)
+  if(TARVO_WARNINGS_AS_ERRORS)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
+
+# A shared library of the project whose headers live under the repository root.
+function(tarvo_add_library target export_name)
+  add_library(${target} SHARED ${ARGN})
+  add_library(Tarvo::${export_name} ALIAS ${target})
+  set_target_properties(${target} PROPERTIES EXPORT_NAME ${export_name}
+                        VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR})
+  target_include_directories(${target} PUBLIC
+    $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>
+    $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
+  target_compile_features(${target} PUBLIC cxx_std_20)
+  tarvo_set_warnings(${target})
+endfunction()

@@ -1,0 +1,435 @@
+#pragma once
+
+// The shared mechanism of the decoders: a decoder (or a record of repeated fields) lists its
+// members in a field table, and Parse, Write, Empty, assignment and the member walk of
+// printers all come from that one table.
+//
+//   const FieldTable<HDT>& HDT::Fields() {
+//     static const FieldTable<HDT> table{
+//         DoubleField(&HDT::TrueHeading, 1, "TrueHeading"),
+//         FixedText("T"),  // reference letter: always written, never read
+//     };
+//     return table;
+//   }
+//
+// Rows are in the order Write appends them; Parse reads them in the same order. The few
+// exceptions a decoder has are stated on its row (KeptByEmpty, NotAssigned, ...) or, when
+// rarer, by a small codec of its own: any type with Read/Write/Empty/Visit serves.
+
+#include <cstddef>
+#include <functional>
+#include <initializer_list>
+#include <iterator>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "tarvo/nmea/core/hex.h"
+#include "tarvo/nmea/core/lat_long.h"
+#include "tarvo/nmea/core/letters.h"
+#include "tarvo/nmea/core/member_visitor.h"
+#include "tarvo/nmea/core/sentence.h"
+
+namespace tarvo::nmea {
+
+// A field that Write fills with fixed text (a unit or reference letter) and Parse skips.
+struct FixedText {
+  explicit FixedText(const char* text) : text(text) {}
+  const char* text;
+};
+
+// One row of a field table.
+template <class Owner>
+struct FieldSpec {
+  FieldSpec() = default;
+  FieldSpec(FixedText fixed)  // NOLINT(google-explicit-constructor): rows read as a table
+      : write([text = fixed.text](const Owner&, CSENTENCE& sentence) {
+          sentence += std::string(text);
+        }) {}
+
+  // Empty leaves the member as it is.
+  FieldSpec KeptByEmpty() && {
+    empty = nullptr;
+    return std::move(*this);
+  }
+  // Assignment leaves the destination's member as it is.
+  FieldSpec NotAssigned() && {
+    assign = nullptr;
+    return std::move(*this);
+  }
+  // Read but never written back.
+  FieldSpec NotWritten() && {
+    write = nullptr;
+    return std::move(*this);
+  }
+
+  const char* name = nullptr;
+  std::function<void(Owner&, const CSENTENCE&, int first_field)> parse;
+  std::function<void(const Owner&, CSENTENCE&)> write;
+  std::function<void(Owner&)> empty;
+  std::function<void(Owner&, const Owner&)> assign;
+  std::function<void(const Owner&, MemberVisitor&)> visit;
+};
+
+// The rows of one decoder or record. Field numbers of a record count from its first field.
+template <class Owner>
+class FieldTable {
+ public:
+  FieldTable(std::initializer_list<FieldSpec<Owner>> rows) : rows_(rows) {}
+
+  void Parse(Owner& owner, const CSENTENCE& sentence, int first_field = 0) const {
+    for (const auto& row : rows_)
+      if (row.parse) row.parse(owner, sentence, first_field);
+  }
+  void Write(const Owner& owner, CSENTENCE& sentence) const {
+    for (const auto& row : rows_)
+      if (row.write) row.write(owner, sentence);
+  }
+  void Empty(Owner& owner) const {
+    for (const auto& row : rows_)
+      if (row.empty) row.empty(owner);
+  }
+  void Assign(Owner& owner, const Owner& other) const {
+    for (const auto& row : rows_)
+      if (row.assign) row.assign(owner, other);
+  }
+  void Visit(const Owner& owner, MemberVisitor& visitor) const {
+    for (const auto& row : rows_)
+      if (row.visit) row.visit(owner, visitor);
+  }
+
+ private:
+  std::vector<FieldSpec<Owner>> rows_;
+};
+
+// Codecs: how one value is read from its field(s), written, emptied and shown to a visitor.
+// A codec without Write makes a member that is never written; one without Empty, a member
+// that Empty keeps. Width is the number of fields one value takes.
+
+struct TextCodec {
+  static constexpr int kWidth = 1;
+  void Read(const CSENTENCE& s, int field, std::string& value) const { value = s.Field(field); }
+  void Write(CSENTENCE& s, const std::string& value) const { s += value; }
+  void Empty(std::string& value) const { value.clear(); }
+  void Visit(MemberVisitor& v, const char* name, const std::string& value) const {
+    v.Text(name, value);
+  }
+};
+
+// Any integer member, read with Integer (atoi) and truncated to the member's width.
+struct IntegerCodec {
+  static constexpr int kWidth = 1;
+  template <class Value>
+  void Read(const CSENTENCE& s, int field, Value& value) const {
+    value = static_cast<Value>(s.Integer(field));
+  }
+  template <class Value>
+  void Write(CSENTENCE& s, const Value& value) const {
+    if constexpr (std::is_same_v<Value, int>) s += value;
+    else s += std::to_string(value);
+  }
+  template <class Value>
+  void Empty(Value& value) const { value = 0; }
+  template <class Value>
+  void Visit(MemberVisitor& v, const char* name, const Value& value) const {
+    v.Integer(name, static_cast<long long>(value));
+  }
+};
+
+// An integer whose empty field means "absent": read as `absent`, written as an empty field.
+struct OptionalIntegerCodec {
+  static constexpr int kWidth = 1;
+  int absent = 0;
+  void Read(const CSENTENCE& s, int field, int& value) const {
+    value = s.Field(field).empty() ? absent : s.Integer(field);
+  }
+  void Write(CSENTENCE& s, const int& value) const {
+    if (value == absent) s += std::string();
+    else s += value;
+  }
+  void Empty(int& value) const { value = absent; }
+  void Visit(MemberVisitor& v, const char* name, const int& value) const { v.Integer(name, value); }
+};
+
+// An integer code limited to a few values: anything else reads as 0, and 0 is written as an
+// empty field.
+struct IntegerChoiceCodec {
+  static constexpr int kWidth = 1;
+  std::vector<int> allowed;
+  void Read(const CSENTENCE& s, int field, int& value) const {
+    const int read = s.Integer(field);
+    value = 0;
+    for (int choice : allowed)
+      if (choice == read) value = read;
+  }
+  void Write(CSENTENCE& s, const int& value) const {
+    if (value == 0) s += std::string();
+    else s += value;
+  }
+  void Empty(int& value) const { value = 0; }
+  void Visit(MemberVisitor& v, const char* name, const int& value) const { v.Integer(name, value); }
+};
+
+struct DoubleCodec {
+  static constexpr int kWidth = 1;
+  template <class Value>
+  void Read(const CSENTENCE& s, int field, Value& value) const {
+    value = static_cast<Value>(s.Double(field));
+  }
+  void Write(CSENTENCE& s, const double& value) const { s += value; }
+  void Empty(double& value) const { value = 0.0; }
+  void Visit(MemberVisitor& v, const char* name, const double& value) const {
+    v.Real(name, value);
+  }
+};
+
+// An unsigned member held in a hexadecimal field ("%lx" in, "%04lX" out).
+struct HexCodec {
+  static constexpr int kWidth = 1;
+  template <class Value>
+  void Read(const CSENTENCE& s, int field, Value& value) const {
+    value = static_cast<Value>(HexValue(s.Field(field).c_str()));
+  }
+  template <class Value>
+  void Write(CSENTENCE& s, const Value& value) const {
+    s += Hex(value);
+  }
+  template <class Value>
+  void Empty(Value& value) const { value = 0; }
+  template <class Value>
+  void Visit(MemberVisitor& v, const char* name, const Value& value) const {
+    v.Integer(name, static_cast<long long>(value));
+  }
+};
+
+// A field enumeration, read as the enumerator whose letter is the whole field.
+struct LetterCodec {
+  static constexpr int kWidth = 1;
+  template <class Enumeration>
+  void Read(const CSENTENCE& s, int field, Enumeration& value) const {
+    value = EnumeratorOfLetter<Enumeration>(s.Field(field));
+  }
+  template <class Enumeration>
+  void Write(CSENTENCE& s, const Enumeration& value) const {
+    s += std::string(LetterOfEnumerator(value));
+  }
+  template <class Enumeration>
+  void Empty(Enumeration& value) const { value = static_cast<Enumeration>(0); }
+  template <class Enumeration>
+  void Visit(MemberVisitor& v, const char* name, const Enumeration& value) const {
+    v.Enumeration(name, static_cast<int>(value), NameOfEnumerator(value));
+  }
+};
+
+// An integer code written as letters: {"M", 1}, {"A", 2}. Text outside the list reads 0 and
+// a value outside it is written as an empty field. With first_character_only, only the
+// field's first character is compared.
+struct MappedLetterCodec {
+  struct Entry {
+    const char* letter;
+    int value;
+  };
+  static constexpr int kWidth = 1;
+  std::vector<Entry> entries;
+  bool first_character_only = false;
+
+  void Read(const CSENTENCE& s, int field, int& value) const {
+    std::string text = s.Field(field);
+    if (first_character_only && text.size() > 1) text.resize(1);
+    value = 0;
+    for (const Entry& entry : entries) {
+      if (text == entry.letter) {
+        value = entry.value;
+        return;
+      }
+    }
+  }
+  void Write(CSENTENCE& s, const int& value) const {
+    for (const Entry& entry : entries) {
+      if (entry.value == value) {
+        s += std::string(entry.letter);
+        return;
+      }
+    }
+    s += std::string();
+  }
+  void Empty(int& value) const { value = 0; }
+  void Visit(MemberVisitor& v, const char* name, const int& value) const {
+    for (const Entry& entry : entries) {
+      if (entry.value == value) return v.Enumeration(name, value, entry.letter);
+    }
+    v.Enumeration(name, value, "");
+  }
+};
+
+// The time of day of an hhmmss field as a time value (the Time reader); never written, and
+// kept by Empty, since the text member beside it carries the field as received.
+struct TimeCodec {
+  static constexpr int kWidth = 1;
+  void Read(const CSENTENCE& s, int field, platform::TimeValue& value) const {
+    value = s.Time(field);
+  }
+  void Visit(MemberVisitor& v, const char* name, const platform::TimeValue& value) const {
+    v.Time(name, value);
+  }
+};
+
+// A position in four consecutive fields: latitude, N/S, longitude, E/W.
+struct PositionCodec {
+  static constexpr int kWidth = 4;
+  void Read(const CSENTENCE& s, int field, LATLONG& value) const {
+    value.Parse(field, field + 1, field + 2, field + 3, s);
+  }
+  void Write(CSENTENCE& s, const LATLONG& value) const { s += value; }
+  void Empty(LATLONG& value) const { value.Empty(); }
+  void Visit(MemberVisitor& v, const char* name, const LATLONG& value) const {
+    v.Position(name, value);
+  }
+};
+
+// A record of repeated fields (a class with its own field table, see TableRecord).
+template <int Width>
+struct RecordCodec {
+  static constexpr int kWidth = Width;
+  template <class Record>
+  void Read(const CSENTENCE& s, int field, Record& value) const {
+    value.Parse(field, s);
+  }
+  template <class Record>
+  void Write(CSENTENCE& s, const Record& value) const {
+    value.Write(s);
+  }
+  template <class Record>
+  void Empty(Record& value) const { value.Empty(); }
+  template <class Record>
+  void Visit(MemberVisitor& v, const char* name, const Record& value) const {
+    v.BeginRecord(name);
+    value.VisitMembers(v);
+    v.EndRecord();
+  }
+};
+
+// Builds the row of one member from its codec.
+template <class Owner, class Value, class Codec>
+FieldSpec<Owner> MemberField(Value Owner::*member, int field, const char* name, Codec codec) {
+  FieldSpec<Owner> row;
+  row.name = name;
+  row.parse = [=](Owner& owner, const CSENTENCE& s, int first) {
+    codec.Read(s, first + field, owner.*member);
+  };
+  if constexpr (requires(CSENTENCE& s, const Value& value) { codec.Write(s, value); }) {
+    row.write = [=](const Owner& owner, CSENTENCE& s) { codec.Write(s, owner.*member); };
+  }
+  if constexpr (requires(Value& value) { codec.Empty(value); }) {
+    row.empty = [=](Owner& owner) { codec.Empty(owner.*member); };
+  }
+  row.assign = [=](Owner& owner, const Owner& other) { owner.*member = other.*member; };
+  row.visit = [=](const Owner& owner, MemberVisitor& v) {
+    codec.Visit(v, name, owner.*member);
+  };
+  return row;
+}
+
+// Builds the row of an array member whose element i reads from field first + i x width.
+template <class Owner, class Array, class Codec>
+FieldSpec<Owner> ArrayMemberField(Array Owner::*member, int first, const char* name, Codec codec) {
+  FieldSpec<Owner> row;
+  row.name = name;
+  row.parse = [=](Owner& owner, const CSENTENCE& s, int base) {
+    int field = base + first;
+    for (auto& element : owner.*member) {
+      codec.Read(s, field, element);
+      field += Codec::kWidth;
+    }
+  };
+  using Element = std::remove_cvref_t<decltype(*std::begin(std::declval<Array&>()))>;
+  if constexpr (requires(CSENTENCE& s, const Element& value) { codec.Write(s, value); }) {
+    row.write = [=](const Owner& owner, CSENTENCE& s) {
+      for (const auto& element : owner.*member) codec.Write(s, element);
+    };
+  }
+  if constexpr (requires(Element& value) { codec.Empty(value); }) {
+    row.empty = [=](Owner& owner) {
+      for (auto& element : owner.*member) codec.Empty(element);
+    };
+  }
+  row.assign = [=](Owner& owner, const Owner& other) {
+    auto source = std::begin(other.*member);
+    for (auto& element : owner.*member) element = *source++;
+  };
+  row.visit = [=](const Owner& owner, MemberVisitor& v) {
+    v.BeginArray(name);
+    for (const auto& element : owner.*member) codec.Visit(v, nullptr, element);
+    v.EndArray();
+  };
+  return row;
+}
+
+// The rows a decoder's table is written with.
+
+template <class Owner>
+FieldSpec<Owner> TextField(std::string Owner::*member, int field, const char* name) {
+  return MemberField(member, field, name, TextCodec{});
+}
+
+template <class Owner, class Value>
+FieldSpec<Owner> IntegerField(Value Owner::*member, int field, const char* name) {
+  return MemberField(member, field, name, IntegerCodec{});
+}
+
+template <class Owner>
+FieldSpec<Owner> DoubleField(double Owner::*member, int field, const char* name) {
+  return MemberField(member, field, name, DoubleCodec{});
+}
+
+template <class Owner, class Value>
+FieldSpec<Owner> HexField(Value Owner::*member, int field, const char* name) {
+  return MemberField(member, field, name, HexCodec{});
+}
+
+template <class Owner, class Enumeration>
+FieldSpec<Owner> LetterField(Enumeration Owner::*member, int field, const char* name) {
+  return MemberField(member, field, name, LetterCodec{});
+}
+
+template <class Owner>
+FieldSpec<Owner> MappedLetterField(int Owner::*member, int field, const char* name,
+                                   std::vector<MappedLetterCodec::Entry> entries) {
+  return MemberField(member, field, name, MappedLetterCodec{std::move(entries)});
+}
+
+template <class Owner>
+FieldSpec<Owner> IntegerChoiceField(int Owner::*member, int field, const char* name,
+                                    std::vector<int> allowed) {
+  return MemberField(member, field, name, IntegerChoiceCodec{std::move(allowed)});
+}
+
+template <class Owner>
+FieldSpec<Owner> TimeField(platform::TimeValue Owner::*member, int field, const char* name) {
+  return MemberField(member, field, name, TimeCodec{});
+}
+
+template <class Owner>
+FieldSpec<Owner> PositionField(LATLONG Owner::*member, int first_field, const char* name) {
+  return MemberField(member, first_field, name, PositionCodec{});
+}
+
+template <class Owner, class Record>
+FieldSpec<Owner> RecordField(Record Owner::*member, int first_field, const char* name) {
+  return MemberField(member, first_field, name, RecordCodec<Record::kFieldCount>{});
+}
+
+template <class Owner, class Array, class Codec>
+FieldSpec<Owner> ArrayField(Array Owner::*member, int first_field, const char* name,
+                            Codec codec) {
+  return ArrayMemberField(member, first_field, name, std::move(codec));
+}
+
+template <class Owner, class Array>
+FieldSpec<Owner> RecordArrayField(Array Owner::*member, int first_field, const char* name) {
+  using Record = std::remove_cvref_t<decltype(*std::begin(std::declval<Array&>()))>;
+  return ArrayMemberField(member, first_field, name, RecordCodec<Record::kFieldCount>{});
+}
+
+}  // namespace tarvo::nmea

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Number conversions for sentence text. They behave like atof, atoi and printf's "%f" in
+// the C locale whatever locale the application or a reader thread has set, because NMEA
+// text always uses a full stop as decimal separator. They accept any input and never
+// overflow: integers out of range saturate.
+namespace tarvo::nmea {
+
+double ReadDouble(std::string_view text);
+int ReadInteger(std::string_view text);
+unsigned long ReadHex(std::string_view text);
+
+// "%.<decimals>f", zero-padded to at least minimum_width characters as "%0<width>.<decimals>f".
+std::string FormatFixed(double value, int decimals, int minimum_width = 0);
+
+}  // namespace tarvo::nmea

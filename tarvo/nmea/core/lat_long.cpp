@@ -1,0 +1,170 @@
+#include "tarvo/nmea/core/lat_long.h"
+
+#include <cmath>
+
+#include "tarvo/nmea/core/internal/numbers.h"
+#include "tarvo/nmea/core/sentence.h"
+#include "tarvo/platform/format.h"
+
+namespace {
+
+constexpr double kOneSixtieth = 0.016666666666666666;
+constexpr double kDegreesPerRadian = 57.29577951308232;
+
+// Whole part of the angle as an integer, saturating for angles no int can hold.
+long long WholePart(double angle) {
+  const double whole = std::floor(angle);
+  if (!(whole > -9.0e18)) return static_cast<long long>(-9.0e18);
+  if (!(whole < 9.0e18)) return static_cast<long long>(9.0e18);
+  return static_cast<long long>(whole);
+}
+
+int ToInt(double value) {
+  if (!(value > -2147483648.0)) return -2147483647 - 1;
+  if (!(value < 2147483647.0)) return 2147483647;
+  return static_cast<int>(value);
+}
+
+// Hemisphere from the first character of the text: 1 for `first`, 2 for `second`, else 0.
+int HemisphereOf(const char* text, char first, char second) {
+  if (text == nullptr) return 0;
+  if (text[0] == first) return 1;
+  if (text[0] == second) return 2;
+  return 0;
+}
+
+struct RadianAngle {
+  double value;
+  int hemisphere;
+};
+
+RadianAngle FromRadians(double radians) {
+  const int hemisphere = radians > 0 ? 1 : 2;
+  const double degrees = std::fabs(radians) * kDegreesPerRadian;
+  const double whole = std::floor(degrees + 0.000001);
+  return {std::fabs((degrees - whole) * 60.0) + whole * 100, hemisphere};
+}
+
+}  // namespace
+
+double CDegreesMinutes::Minutes() const {
+  double whole = 0;
+  const double fraction = std::modf(Angle, &whole);
+  return static_cast<double>(WholePart(Angle) % 100) + fraction;
+}
+
+double CDegreesMinutes::DecimalDegrees() const {
+  double whole = 0;
+  const double fraction = std::modf(Angle, &whole);
+  const long long degrees_and_minutes = WholePart(Angle);
+  const long long minutes = degrees_and_minutes % 100;
+  const long long degrees = (degrees_and_minutes - minutes) / 100;
+  return fraction * kOneSixtieth +
+         (static_cast<double>(degrees) + static_cast<double>(minutes) * kOneSixtieth);
+}
+
+int CDegreesMinutes::WholeDegrees() const { return ToInt(std::floor(DecimalDegrees())); }
+
+// CLatitude
+
+void CLatitude::Empty() {
+  Value = Angle = 0.0;
+  Hemisphere = NS_UNKNOWN;
+}
+
+int CLatitude::IsDataValid() const { return Hemisphere == NORTH || Hemisphere == SOUTH; }
+
+void CLatitude::Set(double value, const char* hemisphere) {
+  Value = Angle = value;
+  Hemisphere = HemisphereOf(hemisphere, 'N', 'S');
+}
+
+void CLatitude::Parse(int value_field, int hemisphere_field, const CSENTENCE& sentence) {
+  Set(sentence.Double(value_field), sentence.Field(hemisphere_field).c_str());
+}
+
+void CLatitude::Write(CSENTENCE& sentence) const {
+  sentence += tarvo::nmea::FormatFixed(Value, 8, 13);
+  sentence += std::string(Hemisphere == NORTH ? "N" : Hemisphere == SOUTH ? "S" : "");
+}
+
+const CLatitude& CLatitude::operator=(const CLatitude& other) {
+  Value = Angle = other.Value;
+  Hemisphere = other.Hemisphere;
+  return *this;
+}
+
+void CLatitude::vSetRadius(double radians) {
+  const RadianAngle angle = FromRadians(radians);
+  Value = Angle = angle.value;
+  Hemisphere = angle.hemisphere;
+}
+
+// CLongitude
+
+void CLongitude::Empty() {
+  Value = Angle = 0.0;
+  Hemisphere = EW_UNKNOWN;
+}
+
+int CLongitude::IsDataValid() const { return Hemisphere == EAST || Hemisphere == WEST; }
+
+void CLongitude::Set(double value, const char* hemisphere) {
+  Value = Angle = value;
+  Hemisphere = HemisphereOf(hemisphere, 'E', 'W');
+}
+
+void CLongitude::Parse(int value_field, int hemisphere_field, const CSENTENCE& sentence) {
+  Set(sentence.Double(value_field), sentence.Field(hemisphere_field).c_str());
+}
+
+void CLongitude::Write(CSENTENCE& sentence) const {
+  sentence += tarvo::nmea::FormatFixed(Value, 8, 14);
+  sentence += std::string(Hemisphere == EAST ? "E" : Hemisphere == WEST ? "W" : "");
+}
+
+const CLongitude& CLongitude::operator=(const CLongitude& other) {
+  Value = Angle = other.Value;
+  Hemisphere = other.Hemisphere;
+  return *this;
+}
+
+void CLongitude::vSetRadius(double radians) {
+  const RadianAngle angle = FromRadians(radians);
+  Value = Angle = angle.value;
+  Hemisphere = angle.hemisphere;
+}
+
+// LATLONG
+
+void LATLONG::Empty() {
+  Latitude.Empty();
+  Longitude.Empty();
+}
+
+int LATLONG::Parse(int latitude_field, int north_south_field, int longitude_field,
+                   int east_west_field, const CSENTENCE& sentence) {
+  Latitude.Parse(latitude_field, north_south_field, sentence);
+  Longitude.Parse(longitude_field, east_west_field, sentence);
+  return Latitude.IsDataValid() && Longitude.IsDataValid() ? 1 : 0;
+}
+
+std::string LATLONG::PlainEnglish() const {
+  std::string text =
+      platform::Format("Latitude %d %8.5lf", Latitude.WholeDegrees(), Latitude.Minutes());
+  text += Latitude.Hemisphere == NORTH ? " North, Longitude " : " South, Longitude ";
+  text += platform::Format("%d %8.5lf", Longitude.WholeDegrees(), Longitude.Minutes());
+  text += Longitude.Hemisphere == EAST ? " East" : " West";
+  return text;
+}
+
+void LATLONG::Write(CSENTENCE& sentence) const {
+  Latitude.Write(sentence);
+  Longitude.Write(sentence);
+}
+
+const LATLONG& LATLONG::operator=(const LATLONG& other) {
+  Latitude = other.Latitude;
+  Longitude = other.Longitude;
+  return *this;
+}

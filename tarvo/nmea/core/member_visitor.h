@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "tarvo/platform/time_value.h"
+
+class LATLONG;
+
+// Receives a decoder's members by name and typed value, in field order. Printers and JSON
+// writers implement it; the names come from the decoders' own field tables. Elements of an
+// array are visited with a null name.
+class MemberVisitor {
+ public:
+  virtual ~MemberVisitor() = default;
+
+  virtual void Text(const char* name, const std::string& value) = 0;
+  virtual void Integer(const char* name, long long value) = 0;
+  virtual void Real(const char* name, double value) = 0;
+  virtual void Time(const char* name, const platform::TimeValue& value) = 0;
+  virtual void Position(const char* name, const LATLONG& value) = 0;
+  // An enumeration member: its value and the name of its enumerator.
+  virtual void Enumeration(const char* name, int value, const char* enumerator) = 0;
+
+  virtual void BeginArray(const char* name) = 0;
+  virtual void EndArray() = 0;
+  virtual void BeginRecord(const char* name) = 0;
+  virtual void EndRecord() = 0;
+};

@@ -1,0 +1,76 @@
+#include "tarvo/nmea/core/nmea0183.h"
+
+#include <cstring>
+#include <utility>
+
+#include "tarvo/nmea/core/bounded_search.h"
+
+CNMEA0183::CNMEA0183() {
+  vInitialize();
+  // Every decoder but GOA, GOF and GOP, which are owned without being reachable by Parse.
+  ResponseTable = {
+      &GGADecoder,
+  };
+  vSortResponseTable();
+  vSetContainerPointers();
+}
+
+CNMEA0183::~CNMEA0183() { vInitialize(); }
+
+void CNMEA0183::vInitialize() {}
+
+void CNMEA0183::vSetContainerPointers() {
+  for (RESPONSE* decoder : ResponseTable) decoder->SetContainer(this);
+}
+
+void CNMEA0183::vSortResponseTable() {
+  // Full passes until one makes no swap; equal mnemonics keep their order.
+  bool swapped = true;
+  while (swapped) {
+    swapped = false;
+    for (std::size_t i = 0; i + 1 < ResponseTable.size(); ++i) {
+      if (std::strcmp(ResponseTable[i]->Mnemonic.c_str(),
+                      ResponseTable[i + 1]->Mnemonic.c_str()) > 0) {
+        std::swap(ResponseTable[i], ResponseTable[i + 1]);
+        swapped = true;
+      }
+    }
+  }
+}
+
+int CNMEA0183::IsGood() const {
+  const std::string& text = Sentence.Text;
+  if (text.size() < 3) return 0;
+  return text.front() == '$' && text[text.size() - 2] == '\r' && text.back() == '\n' ? 1 : 0;
+}
+
+int CNMEA0183::Parse() {
+  last_search_comparisons_ = 0;
+  last_decoder_ = nullptr;
+  if (!IsGood()) return 0;
+  const std::string address = Sentence.Field(0);
+  std::string mnemonic;
+  if (!address.empty() && address.front() == 'P') mnemonic = "P";
+  else mnemonic = address.size() > 3 ? address.substr(address.size() - 3) : address;
+
+  const auto found = tarvo::nmea::BoundedBinarySearch(ResponseTable.size(), [&](std::size_t i) {
+    return std::strcmp(mnemonic.c_str(), ResponseTable[i]->Mnemonic.c_str());
+  });
+  last_search_comparisons_ = found.comparisons;
+  if (found.index < 0) return 0;
+  RESPONSE* decoder = ResponseTable[static_cast<std::size_t>(found.index)];
+  last_decoder_ = decoder;
+  const int result = decoder->Parse(Sentence);
+  if (result == 1) PlainEnglishText = decoder->PlainEnglish();
+  return result;
+}
+
+CNMEA0183& CNMEA0183::operator<<(const char* text) {
+  Sentence = std::string(text == nullptr ? "" : text);
+  return *this;
+}
+
+CNMEA0183& CNMEA0183::operator>>(std::string& text) {
+  text = Sentence.Text;
+  return *this;
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+
+#include "tarvo/nmea/core/member_visitor.h"
+#include "tarvo/nmea/core/sentence.h"
+
+class CNMEA0183;
+
+// How a decoder judges a sentence's checksum before reading it.
+enum class ChecksumGuard {
+  kNone,    // no test: every sentence is taken
+  kNormal,  // a wrong checksum refuses ("Invalid Checksum"); a missing one passes
+  kStrict,  // as kNormal, and a missing checksum refuses ("Missing Checksum")
+};
+
+// The base of every sentence decoder: reads a sentence into typed members (Parse), describes
+// them (PlainEnglish) and writes them back as a sentence (Write).
+class RESPONSE {
+ public:
+  RESPONSE();
+  RESPONSE(const RESPONSE&) = default;
+  RESPONSE& operator=(const RESPONSE&) = default;
+  virtual ~RESPONSE();
+
+  virtual void Empty() = 0;
+  // 1 when the sentence was taken in, 0 when refused.
+  virtual int Parse(const CSENTENCE& sentence) = 0;
+  virtual std::string PlainEnglish() const;
+  // Receives the reason a sentence was refused; the base stores nothing.
+  virtual void SetErrorMessage(const std::string& message);
+  virtual void SetContainer(CNMEA0183* container);
+  // The header write: the sentence becomes "$" + TalkerId + Mnemonic.
+  virtual int Write(CSENTENCE& sentence);
+  // Walks the members by name and typed value; the base has none.
+  virtual void VisitMembers(MemberVisitor& visitor) const;
+
+  CNMEA0183* Container = nullptr;
+  std::string TalkerId;
+  std::string Mnemonic;
+
+ protected:
+  // Applies the guard to the checksum that follows the sentence's "*", reports a refusal
+  // through SetErrorMessage and returns 0 for it, else 1.
+  int PassesChecksumGuard(const CSENTENCE& sentence, ChecksumGuard guard);
+};

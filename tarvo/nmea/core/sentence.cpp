@@ -1,0 +1,159 @@
+#include "tarvo/nmea/core/sentence.h"
+
+#include "tarvo/nmea/core/hex.h"
+#include "tarvo/nmea/core/internal/numbers.h"
+#include "tarvo/nmea/core/lat_long.h"
+#include "tarvo/nmea/core/letters.h"
+#include "tarvo/platform/format.h"
+
+using tarvo::nmea::EnumeratorOfLetter;
+using tarvo::nmea::LetterOfEnumerator;
+
+namespace {
+
+bool IsSeparator(char character) { return character == ',' || character == '*'; }
+
+}  // namespace
+
+const std::string CSENTENCE::Field(int field) const {
+  if (field < 0) return {};
+  const std::size_t length = Text.size();
+  std::size_t index = 1;  // the start character is never part of a field
+  int separators = 0;
+  while (separators < field && index < length) {
+    if (IsSeparator(Text[index])) ++separators;
+    ++index;
+  }
+  if (separators != field) return {};
+  std::size_t end = index;
+  while (end < length && !IsSeparator(Text[end]) && Text[end] != '\0') ++end;
+  return index < end ? Text.substr(index, end - index) : std::string();
+}
+
+_NMEA0183_BOOLEAN CSENTENCE::Boolean(int field) const {
+  return EnumeratorOfLetter<_NMEA0183_BOOLEAN>(Field(field));
+}
+
+NORTHSOUTH CSENTENCE::NorthOrSouth(int field) const {
+  return EnumeratorOfLetter<NORTHSOUTH>(Field(field));
+}
+
+_eastwest CSENTENCE::EastOrWest(int field) const {
+  return EnumeratorOfLetter<_eastwest>(Field(field));
+}
+
+_leftright CSENTENCE::LeftOrRight(int field) const {
+  return EnumeratorOfLetter<_leftright>(Field(field));
+}
+
+REFERENCE CSENTENCE::Reference(int field) const {
+  return EnumeratorOfLetter<REFERENCE>(Field(field));
+}
+
+TRANSDUCER_TYPE CSENTENCE::TransducerType(int field) const {
+  return EnumeratorOfLetter<TRANSDUCER_TYPE>(Field(field));
+}
+
+COMMUNICATIONS_MODE CSENTENCE::CommunicationsMode(int field) const {
+  return EnumeratorOfLetter<COMMUNICATIONS_MODE>(Field(field));
+}
+
+double CSENTENCE::Double(int field) const { return tarvo::nmea::ReadDouble(Field(field)); }
+
+int CSENTENCE::Integer(int field) const { return tarvo::nmea::ReadInteger(Field(field)); }
+
+const platform::TimeValue CSENTENCE::Time(int field) const {
+  const platform::TimeValue now = platform::TimeValue::Now();
+  const std::string text = Field(field);
+  if (text.size() < 6) return now;
+  const auto pair = [&text](std::size_t at) {
+    return tarvo::nmea::ReadInteger(std::string_view(text).substr(at, 2));
+  };
+  const std::tm today = now.Local();
+  return platform::TimeValue::FromLocal(today.tm_year + 1900, today.tm_mon + 1, today.tm_mday,
+                                        pair(0), pair(2), pair(4));
+}
+
+unsigned short CSENTENCE::GetNumberOfDataFields() const {
+  unsigned short commas = 0;
+  for (std::size_t index = 1; index < Text.size() && Text[index] != '*'; ++index) {
+    if (Text[index] == ',') ++commas;
+  }
+  return commas;
+}
+
+unsigned char CSENTENCE::ComputeChecksum() const {
+  unsigned char sum = 0;
+  for (std::size_t index = 1; index < Text.size(); ++index) {
+    const char character = Text[index];
+    if (character == '*' || character == '\r' || character == '\n') break;
+    sum ^= static_cast<unsigned char>(character);
+  }
+  return sum;
+}
+
+_NMEA0183_BOOLEAN CSENTENCE::IsChecksumBad(int field) const {
+  const std::string digits = Field(field);
+  if (digits.empty()) return NMEA_UNKNOWN;
+  return HexValue(digits.c_str()) == ComputeChecksum() ? NMEA_FALSE : NMEA_TRUE;
+}
+
+int CSENTENCE::ChecksumFieldNumber() const {
+  if (Text.find('*', 1) == std::string::npos) return 0;
+  return GetNumberOfDataFields() + 1;
+}
+
+void CSENTENCE::Finish() {
+  Text += platform::Format("*%02X%c%c", ComputeChecksum(), 13, 10);
+}
+
+const CSENTENCE& CSENTENCE::operator=(const std::string& text) {
+  Text = text;
+  return *this;
+}
+
+const CSENTENCE& CSENTENCE::operator=(const CSENTENCE& other) {
+  Text = other.Text;
+  return *this;
+}
+
+const CSENTENCE& CSENTENCE::operator+=(const std::string& text) {
+  Text += ',';
+  Text += text;
+  return *this;
+}
+
+const CSENTENCE& CSENTENCE::operator+=(double value) {
+  return *this += tarvo::nmea::FormatFixed(value, 3);
+}
+
+const CSENTENCE& CSENTENCE::operator+=(int value) { return *this += std::to_string(value); }
+
+const CSENTENCE& CSENTENCE::operator+=(NORTHSOUTH value) {
+  return *this += std::string(LetterOfEnumerator(value));
+}
+
+const CSENTENCE& CSENTENCE::operator+=(_eastwest value) {
+  return *this += std::string(LetterOfEnumerator(value));
+}
+
+const CSENTENCE& CSENTENCE::operator+=(_NMEA0183_BOOLEAN value) {
+  return *this += std::string(LetterOfEnumerator(value));
+}
+
+const CSENTENCE& CSENTENCE::operator+=(TRANSDUCER_TYPE value) {
+  return *this += std::string(LetterOfEnumerator(value));
+}
+
+const CSENTENCE& CSENTENCE::operator+=(COMMUNICATIONS_MODE value) {
+  return *this += std::string(LetterOfEnumerator(value));
+}
+
+const CSENTENCE& CSENTENCE::operator+=(const platform::TimeValue& value) {
+  return *this += value.Format("%H%M%S");
+}
+
+const CSENTENCE& CSENTENCE::operator+=(const LATLONG& value) {
+  value.Write(*this);
+  return *this;
+}

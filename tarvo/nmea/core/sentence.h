@@ -1,0 +1,61 @@
+#pragma once
+
+#include <string>
+
+#include "tarvo/nmea/core/enumerations.h"
+#include "tarvo/platform/time_value.h"
+
+class LATLONG;
+
+// One NMEA 0183 sentence: "$", the address field, data fields each introduced by ",",
+// optionally "*" and two hexadecimal checksum digits, then CR LF.
+//
+// Field 0 is the address field without its start character; field n is the text after the
+// n-th separator, where both "," and "*" separate, so the checksum digits are the field
+// after the last data field. CR and LF are not separators. Every reader is total: a missing
+// field reads as empty text, 0, 0.0 or the unknown enumerator.
+class CSENTENCE {
+ public:
+  CSENTENCE() = default;
+  CSENTENCE(const CSENTENCE&) = default;
+  virtual ~CSENTENCE() = default;
+
+  virtual _NMEA0183_BOOLEAN Boolean(int field) const;
+  virtual unsigned char ComputeChecksum() const;
+  virtual COMMUNICATIONS_MODE CommunicationsMode(int field) const;
+  virtual double Double(int field) const;
+  virtual _eastwest EastOrWest(int field) const;
+  virtual const std::string Field(int field) const;
+  virtual void Finish();
+  virtual unsigned short GetNumberOfDataFields() const;
+  virtual int Integer(int field) const;
+  virtual _NMEA0183_BOOLEAN IsChecksumBad(int field) const;
+  virtual _leftright LeftOrRight(int field) const;
+  virtual NORTHSOUTH NorthOrSouth(int field) const;
+  virtual REFERENCE Reference(int field) const;
+  virtual const platform::TimeValue Time(int field) const;
+  virtual TRANSDUCER_TYPE TransducerType(int field) const;
+
+  virtual const CSENTENCE& operator=(const std::string& text);
+  virtual const CSENTENCE& operator=(const CSENTENCE& other);
+  virtual const CSENTENCE& operator+=(TRANSDUCER_TYPE value);
+  virtual const CSENTENCE& operator+=(const platform::TimeValue& value);
+  virtual const CSENTENCE& operator+=(NORTHSOUTH value);
+  virtual const CSENTENCE& operator+=(_NMEA0183_BOOLEAN value);
+  virtual const CSENTENCE& operator+=(const LATLONG& value);
+  virtual const CSENTENCE& operator+=(_eastwest value);
+  virtual const CSENTENCE& operator+=(COMMUNICATIONS_MODE value);
+  virtual const CSENTENCE& operator+=(int value);
+  virtual const CSENTENCE& operator+=(double value);
+  virtual const CSENTENCE& operator+=(const std::string& text);
+
+  operator std::string() const { return Text; }
+
+  // The number of the field that follows the "*", where the checksum digits stand, or 0 when
+  // the sentence has no "*". Receivers add fields over the NMEA versions (the mode letter
+  // of RMC, GLL and VTG since 2.3), so the checksum is found where it is, not at a number
+  // fixed per sentence type.
+  int ChecksumFieldNumber() const;
+
+  std::string Text;
+};

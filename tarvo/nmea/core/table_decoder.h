@@ -1,0 +1,72 @@
+#pragma once
+
+#include "tarvo/nmea/core/field_table.h"
+#include "tarvo/nmea/core/response.h"
+
+// A decoder whose Empty, Parse, Write, member walk and assignment come from its field table,
+// `static const tarvo::nmea::FieldTable<Decoder>& Fields()`. A decoder with an exception
+// overrides the one operation it concerns and calls this one for the rest.
+template <class Decoder>
+class TableDecoder : public RESPONSE {
+ public:
+  void Empty() override { Decoder::Fields().Empty(Self()); }
+
+  int Parse(const CSENTENCE& sentence) override {
+    if (!PassesChecksumGuard(sentence, Guard)) return 0;
+    Decoder::Fields().Parse(Self(), sentence);
+    return 1;
+  }
+
+  int Write(CSENTENCE& sentence) override {
+    RESPONSE::Write(sentence);
+    Decoder::Fields().Write(Self(), sentence);
+    sentence.Finish();
+    return 1;
+  }
+
+  void VisitMembers(MemberVisitor& visitor) const override {
+    Decoder::Fields().Visit(Self(), visitor);
+  }
+
+ protected:
+  explicit TableDecoder(const char* mnemonic, ChecksumGuard guard = ChecksumGuard::kNormal)
+      : Guard(guard) {
+    Mnemonic = mnemonic;
+  }
+
+  // Member assignment: the decoder's own members, not Container, TalkerId or Mnemonic.
+  const Decoder& AssignMembers(const Decoder& other) {
+    if (&other != &Self()) Decoder::Fields().Assign(Self(), other);
+    return Self();
+  }
+
+  ChecksumGuard Guard;
+
+ private:
+  Decoder& Self() { return static_cast<Decoder&>(*this); }
+  const Decoder& Self() const { return static_cast<const Decoder&>(*this); }
+};
+
+// A record of repeated fields inside a decoder, told by its own field table with field
+// numbers counted from the record's first field. `kFieldCount` is how many fields it takes.
+template <class Record>
+class TableRecord {
+ public:
+  virtual ~TableRecord() = default;
+
+  virtual void Empty() { Record::Fields().Empty(Self()); }
+  virtual void Parse(int first_field, const CSENTENCE& sentence) {
+    Record::Fields().Parse(Self(), sentence, first_field);
+  }
+  virtual void Write(CSENTENCE& sentence) const { Record::Fields().Write(Self(), sentence); }
+  void VisitMembers(MemberVisitor& visitor) const { Record::Fields().Visit(Self(), visitor); }
+
+ protected:
+  TableRecord() = default;
+  TableRecord(const TableRecord&) = default;
+  TableRecord& operator=(const TableRecord&) = default;
+
+ private:
+  Record& Self() { return static_cast<Record&>(*this); }
+  const Record& Self() const { return static_cast<const Record&>(*this); }
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "tarvo/nmea/core/lat_long.h"
+#include "tarvo/nmea/core/table_decoder.h"
+
+// GGA: GPS fix data.
+//
+//   $GPGGA,hhmmss.ss,llll.ll,a,yyyyy.yy,a,q,nn,h.h,a.a,M,g.g,M,d.d,iiii*hh
+//   $GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47
+//
+// Fix quality 1 is a GPS fix, 2 a differential one; anything else means no fix.
+class GGA : public TableDecoder<GGA> {
+ public:
+  GGA();
+  GGA(const GGA&) = default;
+  const GGA& operator=(const GGA& other) { return AssignMembers(other); }
+
+  std::string PlainEnglish() const override;
+  static const tarvo::nmea::FieldTable<GGA>& Fields();
+
+  std::string UtcText;
+  platform::TimeValue FixTime;
+  LATLONG Position;
+  int FixQuality = 0;
+  int SatellitesInUse = 0;
+  double HorizontalDilution = 0.0;
+  double AltitudeMeters = 0.0;
+  double GeoidSeparationMeters = 0.0;
+  double DifferentialAgeSeconds = 0.0;
+  int DifferentialStationId = 0;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <ctime>
+#include <string>
+
+namespace platform {
+
+// Calendar time in whole seconds.
+class TimeValue {
+ public:
+  TimeValue() = default;  // 0: the start of 1970
+  explicit TimeValue(std::time_t seconds) : seconds_(seconds) {}
+
+  static TimeValue Now();
+  // Local date and clock time; the daylight-saving state is left to the
+  // platform (as mktime does with tm_isdst = -1). Out-of-range values normalise.
+  static TimeValue FromLocal(int year, int month, int day, int hour, int minute, int second);
+
+  std::time_t Seconds() const { return seconds_; }
+  std::tm Local() const;                          // broken down in local time
+  std::string Format(const char* pattern) const;  // strftime in local time
+
+  friend bool operator==(TimeValue, TimeValue) = default;
+
+ private:
+  std::time_t seconds_ = 0;
+};
+
+}  // namespace platform

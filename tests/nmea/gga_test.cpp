@@ -1,0 +1,5 @@
+#include <gtest/gtest.h>
+
+#include "tarvo/tarvo.h"
+
+TEST(Gga, Placeholder) { SUCCEED(); }
