@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
       std::cout << address << "  unknown sentence type\n";
     }
   }
-  std::cout << "\n" << decoded << " decoded, " << refused << " refused, " << unknown
-            << " unknown\n";
+  std::cout << "\n"
+            << decoded << " decoded, " << refused << " refused, " << unknown << " unknown\n";
   return 0;
 }

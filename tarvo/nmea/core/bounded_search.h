@@ -28,8 +28,10 @@ SearchResult BoundedBinarySearch(std::size_t count, Compare compare) {
       result.index = static_cast<long>(probe);
       return result;
     }
-    if (order < 0) high = probe;
-    else low = probe;
+    if (order < 0)
+      high = probe;
+    else
+      low = probe;
     if (low == high) return result;
     probe = (low + high) / 2;
     if (--budget < 0) return result;

@@ -126,11 +126,15 @@ struct IntegerCodec {
   }
   template <class Value>
   void Write(CSENTENCE& s, const Value& value) const {
-    if constexpr (std::is_same_v<Value, int>) s += value;
-    else s += std::to_string(value);
+    if constexpr (std::is_same_v<Value, int>)
+      s += value;
+    else
+      s += std::to_string(value);
   }
   template <class Value>
-  void Empty(Value& value) const { value = 0; }
+  void Empty(Value& value) const {
+    value = 0;
+  }
   template <class Value>
   void Visit(MemberVisitor& v, const char* name, const Value& value) const {
     v.Integer(name, static_cast<long long>(value));
@@ -145,8 +149,10 @@ struct OptionalIntegerCodec {
     value = s.Field(field).empty() ? absent : s.Integer(field);
   }
   void Write(CSENTENCE& s, const int& value) const {
-    if (value == absent) s += std::string();
-    else s += value;
+    if (value == absent)
+      s += std::string();
+    else
+      s += value;
   }
   void Empty(int& value) const { value = absent; }
   void Visit(MemberVisitor& v, const char* name, const int& value) const { v.Integer(name, value); }
@@ -164,8 +170,10 @@ struct IntegerChoiceCodec {
       if (choice == read) value = read;
   }
   void Write(CSENTENCE& s, const int& value) const {
-    if (value == 0) s += std::string();
-    else s += value;
+    if (value == 0)
+      s += std::string();
+    else
+      s += value;
   }
   void Empty(int& value) const { value = 0; }
   void Visit(MemberVisitor& v, const char* name, const int& value) const { v.Integer(name, value); }
@@ -179,9 +187,7 @@ struct DoubleCodec {
   }
   void Write(CSENTENCE& s, const double& value) const { s += value; }
   void Empty(double& value) const { value = 0.0; }
-  void Visit(MemberVisitor& v, const char* name, const double& value) const {
-    v.Real(name, value);
-  }
+  void Visit(MemberVisitor& v, const char* name, const double& value) const { v.Real(name, value); }
 };
 
 // An unsigned member held in a hexadecimal field ("%lx" in, "%04lX" out).
@@ -196,7 +202,9 @@ struct HexCodec {
     s += Hex(value);
   }
   template <class Value>
-  void Empty(Value& value) const { value = 0; }
+  void Empty(Value& value) const {
+    value = 0;
+  }
   template <class Value>
   void Visit(MemberVisitor& v, const char* name, const Value& value) const {
     v.Integer(name, static_cast<long long>(value));
@@ -215,7 +223,9 @@ struct LetterCodec {
     s += std::string(LetterOfEnumerator(value));
   }
   template <class Enumeration>
-  void Empty(Enumeration& value) const { value = static_cast<Enumeration>(0); }
+  void Empty(Enumeration& value) const {
+    value = static_cast<Enumeration>(0);
+  }
   template <class Enumeration>
   void Visit(MemberVisitor& v, const char* name, const Enumeration& value) const {
     v.Enumeration(name, static_cast<int>(value), NameOfEnumerator(value));
@@ -301,7 +311,9 @@ struct RecordCodec {
     value.Write(s);
   }
   template <class Record>
-  void Empty(Record& value) const { value.Empty(); }
+  void Empty(Record& value) const {
+    value.Empty();
+  }
   template <class Record>
   void Visit(MemberVisitor& v, const char* name, const Record& value) const {
     v.BeginRecord(name);
@@ -318,16 +330,14 @@ FieldSpec<Owner> MemberField(Value Owner::*member, int field, const char* name, 
   row.parse = [=](Owner& owner, const CSENTENCE& s, int first) {
     codec.Read(s, first + field, owner.*member);
   };
-  if constexpr (requires(CSENTENCE& s, const Value& value) { codec.Write(s, value); }) {
+  if constexpr (requires(CSENTENCE & s, const Value& value) { codec.Write(s, value); }) {
     row.write = [=](const Owner& owner, CSENTENCE& s) { codec.Write(s, owner.*member); };
   }
-  if constexpr (requires(Value& value) { codec.Empty(value); }) {
+  if constexpr (requires(Value & value) { codec.Empty(value); }) {
     row.empty = [=](Owner& owner) { codec.Empty(owner.*member); };
   }
   row.assign = [=](Owner& owner, const Owner& other) { owner.*member = other.*member; };
-  row.visit = [=](const Owner& owner, MemberVisitor& v) {
-    codec.Visit(v, name, owner.*member);
-  };
+  row.visit = [=](const Owner& owner, MemberVisitor& v) { codec.Visit(v, name, owner.*member); };
   return row;
 }
 
@@ -344,12 +354,12 @@ FieldSpec<Owner> ArrayMemberField(Array Owner::*member, int first, const char* n
     }
   };
   using Element = std::remove_cvref_t<decltype(*std::begin(std::declval<Array&>()))>;
-  if constexpr (requires(CSENTENCE& s, const Element& value) { codec.Write(s, value); }) {
+  if constexpr (requires(CSENTENCE & s, const Element& value) { codec.Write(s, value); }) {
     row.write = [=](const Owner& owner, CSENTENCE& s) {
       for (const auto& element : owner.*member) codec.Write(s, element);
     };
   }
-  if constexpr (requires(Element& value) { codec.Empty(value); }) {
+  if constexpr (requires(Element & value) { codec.Empty(value); }) {
     row.empty = [=](Owner& owner) {
       for (auto& element : owner.*member) codec.Empty(element);
     };
@@ -421,8 +431,7 @@ FieldSpec<Owner> RecordField(Record Owner::*member, int first_field, const char*
 }
 
 template <class Owner, class Array, class Codec>
-FieldSpec<Owner> ArrayField(Array Owner::*member, int first_field, const char* name,
-                            Codec codec) {
+FieldSpec<Owner> ArrayField(Array Owner::*member, int first_field, const char* name, Codec codec) {
   return ArrayMemberField(member, first_field, name, std::move(codec));
 }
 

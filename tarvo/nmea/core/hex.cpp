@@ -7,4 +7,6 @@ unsigned long HexValue(const char* text) {
   return text == nullptr ? 0 : tarvo::nmea::ReadHex(text);
 }
 
-std::string Hex(unsigned long value) { return platform::Format("%04lX", value); }
+std::string Hex(unsigned long value) {
+  return platform::Format("%04lX", value);
+}

@@ -63,7 +63,9 @@ double CDegreesMinutes::DecimalDegrees() const {
          (static_cast<double>(degrees) + static_cast<double>(minutes) * kOneSixtieth);
 }
 
-int CDegreesMinutes::WholeDegrees() const { return ToInt(std::floor(DecimalDegrees())); }
+int CDegreesMinutes::WholeDegrees() const {
+  return ToInt(std::floor(DecimalDegrees()));
+}
 
 // CLatitude
 
@@ -72,7 +74,9 @@ void CLatitude::Empty() {
   Hemisphere = NS_UNKNOWN;
 }
 
-int CLatitude::IsDataValid() const { return Hemisphere == NORTH || Hemisphere == SOUTH; }
+int CLatitude::IsDataValid() const {
+  return Hemisphere == NORTH || Hemisphere == SOUTH;
+}
 
 void CLatitude::Set(double value, const char* hemisphere) {
   Value = Angle = value;
@@ -107,7 +111,9 @@ void CLongitude::Empty() {
   Hemisphere = EW_UNKNOWN;
 }
 
-int CLongitude::IsDataValid() const { return Hemisphere == EAST || Hemisphere == WEST; }
+int CLongitude::IsDataValid() const {
+  return Hemisphere == EAST || Hemisphere == WEST;
+}
 
 void CLongitude::Set(double value, const char* hemisphere) {
   Value = Angle = value;

@@ -15,7 +15,9 @@ CNMEA0183::CNMEA0183() {
   vSetContainerPointers();
 }
 
-CNMEA0183::~CNMEA0183() { vInitialize(); }
+CNMEA0183::~CNMEA0183() {
+  vInitialize();
+}
 
 void CNMEA0183::vInitialize() {}
 
@@ -29,8 +31,8 @@ void CNMEA0183::vSortResponseTable() {
   while (swapped) {
     swapped = false;
     for (std::size_t i = 0; i + 1 < ResponseTable.size(); ++i) {
-      if (std::strcmp(ResponseTable[i]->Mnemonic.c_str(),
-                      ResponseTable[i + 1]->Mnemonic.c_str()) > 0) {
+      if (std::strcmp(ResponseTable[i]->Mnemonic.c_str(), ResponseTable[i + 1]->Mnemonic.c_str()) >
+          0) {
         std::swap(ResponseTable[i], ResponseTable[i + 1]);
         swapped = true;
       }
@@ -50,8 +52,10 @@ int CNMEA0183::Parse() {
   if (!IsGood()) return 0;
   const std::string address = Sentence.Field(0);
   std::string mnemonic;
-  if (!address.empty() && address.front() == 'P') mnemonic = "P";
-  else mnemonic = address.size() > 3 ? address.substr(address.size() - 3) : address;
+  if (!address.empty() && address.front() == 'P')
+    mnemonic = "P";
+  else
+    mnemonic = address.size() > 3 ? address.substr(address.size() - 3) : address;
 
   const auto found = tarvo::nmea::BoundedBinarySearch(ResponseTable.size(), [&](std::size_t i) {
     return std::strcmp(mnemonic.c_str(), ResponseTable[i]->Mnemonic.c_str());

@@ -67,8 +67,10 @@ unsigned long ReadHex(std::string_view text) {
   }
   unsigned long value = 0;
   const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value, 16);
-  if (result.ec == std::errc::result_out_of_range) value = ULONG_MAX;
-  else if (result.ec != std::errc()) value = 0;
+  if (result.ec == std::errc::result_out_of_range)
+    value = ULONG_MAX;
+  else if (result.ec != std::errc())
+    value = 0;
   return negative ? 0UL - value : value;  // sscanf's "%lx" negates in unsigned arithmetic
 }
 

@@ -4,11 +4,15 @@ RESPONSE::RESPONSE() : TalkerId("--") {}
 
 RESPONSE::~RESPONSE() = default;
 
-std::string RESPONSE::PlainEnglish() const { return {}; }
+std::string RESPONSE::PlainEnglish() const {
+  return {};
+}
 
 void RESPONSE::SetErrorMessage(const std::string&) {}
 
-void RESPONSE::SetContainer(CNMEA0183* container) { Container = container; }
+void RESPONSE::SetContainer(CNMEA0183* container) {
+  Container = container;
+}
 
 int RESPONSE::Write(CSENTENCE& sentence) {
   sentence = "$" + TalkerId + Mnemonic;

@@ -11,7 +11,9 @@ using tarvo::nmea::LetterOfEnumerator;
 
 namespace {
 
-bool IsSeparator(char character) { return character == ',' || character == '*'; }
+bool IsSeparator(char character) {
+  return character == ',' || character == '*';
+}
 
 }  // namespace
 
@@ -58,9 +60,13 @@ COMMUNICATIONS_MODE CSENTENCE::CommunicationsMode(int field) const {
   return EnumeratorOfLetter<COMMUNICATIONS_MODE>(Field(field));
 }
 
-double CSENTENCE::Double(int field) const { return tarvo::nmea::ReadDouble(Field(field)); }
+double CSENTENCE::Double(int field) const {
+  return tarvo::nmea::ReadDouble(Field(field));
+}
 
-int CSENTENCE::Integer(int field) const { return tarvo::nmea::ReadInteger(Field(field)); }
+int CSENTENCE::Integer(int field) const {
+  return tarvo::nmea::ReadInteger(Field(field));
+}
 
 const platform::TimeValue CSENTENCE::Time(int field) const {
   const platform::TimeValue now = platform::TimeValue::Now();
@@ -127,7 +133,9 @@ const CSENTENCE& CSENTENCE::operator+=(double value) {
   return *this += tarvo::nmea::FormatFixed(value, 3);
 }
 
-const CSENTENCE& CSENTENCE::operator+=(int value) { return *this += std::to_string(value); }
+const CSENTENCE& CSENTENCE::operator+=(int value) {
+  return *this += std::to_string(value);
+}
 
 const CSENTENCE& CSENTENCE::operator+=(NORTHSOUTH value) {
   return *this += std::string(LetterOfEnumerator(value));

@@ -8,14 +8,17 @@
 
 namespace {
 
-bool IsSeparator(char character) { return character == ',' || character == '*'; }
+bool IsSeparator(char character) {
+  return character == ',' || character == '*';
+}
 
 bool EndsField(char character) {
   return IsSeparator(character) || character == '\r' || character == '\n' || character == '\0';
 }
 
 unsigned short TwoDigits(const std::string& text, std::size_t at) {
-  return static_cast<unsigned short>(tarvo::nmea::ReadInteger(std::string_view(text).substr(at, 2)));
+  return static_cast<unsigned short>(
+      tarvo::nmea::ReadInteger(std::string_view(text).substr(at, 2)));
 }
 
 // Truncation toward zero of a double into 32 bits, wrapping like the unsigned conversion of
@@ -44,9 +47,13 @@ std::string CNmeaSentence::Field(int field) const {
   return index < end ? Text.substr(index, end - index) : std::string();
 }
 
-int CNmeaSentence::Integer(int field) const { return tarvo::nmea::ReadInteger(Field(field)); }
+int CNmeaSentence::Integer(int field) const {
+  return tarvo::nmea::ReadInteger(Field(field));
+}
 
-double CNmeaSentence::Double(int field) const { return tarvo::nmea::ReadDouble(Field(field)); }
+double CNmeaSentence::Double(int field) const {
+  return tarvo::nmea::ReadDouble(Field(field));
+}
 
 _NMEA0183_BOOLEAN CNmeaSentence::Boolean(int field) const {
   const std::string text = Field(field);

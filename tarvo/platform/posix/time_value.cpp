@@ -4,7 +4,9 @@
 
 namespace platform {
 
-TimeValue TimeValue::Now() { return TimeValue(std::time(nullptr)); }
+TimeValue TimeValue::Now() {
+  return TimeValue(std::time(nullptr));
+}
 
 TimeValue TimeValue::FromLocal(int year, int month, int day, int hour, int minute, int second) {
   std::tm parts{};

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "tarvo/nmea/core/lat_long.h"
+#include "tarvo/nmea/core/sentence.h"
+
+namespace {
+
+CSENTENCE Sentence(const std::string& text) {
+  CSENTENCE sentence;
+  sentence = text;
+  return sentence;
+}
+
+TEST(LatLong, ParsesFourFields) {
+  LATLONG position;
+  EXPECT_EQ(position.Parse(1, 2, 3, 4, Sentence("$X,4807.038,N,01131.000,E")), 1);
+  EXPECT_DOUBLE_EQ(position.Latitude.Value, 4807.038);
+  EXPECT_DOUBLE_EQ(position.Latitude.Angle, 4807.038);
+  EXPECT_EQ(position.Latitude.Hemisphere, NORTH);
+  EXPECT_DOUBLE_EQ(position.Longitude.Value, 1131.0);
+  EXPECT_EQ(position.Longitude.Hemisphere, EAST);
+  EXPECT_EQ(position.Latitude.WholeDegrees(), 48);
+  EXPECT_NEAR(position.Latitude.Minutes(), 7.038, 1e-9);
+  EXPECT_NEAR(position.Latitude.DecimalDegrees(), 48.1173, 1e-9);
+}
+
+TEST(LatLong, HemisphereFromTheFirstCharacterOnly) {
+  struct Case {
+    const char* text;
+    int expected_valid;
+    int latitude_hemisphere;
+    int longitude_hemisphere;
+  } cases[] = {
+      {"$X,1,North,2,West", 1, NORTH, WEST},
+      {"$X,1,n,2,E", 0, NS_UNKNOWN, EAST},
+      {"$X,1,S,2,", 0, SOUTH, EW_UNKNOWN},  // the latitude half is stored all the same
+      {"$X", 0, NS_UNKNOWN, EW_UNKNOWN},
+  };
+  for (const auto& c : cases) {
+    LATLONG position;
+    EXPECT_EQ(position.Parse(1, 2, 3, 4, Sentence(c.text)), c.expected_valid) << c.text;
+    EXPECT_EQ(position.Latitude.Hemisphere, c.latitude_hemisphere) << c.text;
+    EXPECT_EQ(position.Longitude.Hemisphere, c.longitude_hemisphere) << c.text;
+  }
+  CLatitude latitude;
+  latitude.Set(1.0, nullptr);
+  EXPECT_EQ(latitude.IsDataValid(), 0);
+}
+
+TEST(LatLong, WritesFixedWidthFields) {
+  LATLONG position;
+  position.Latitude.Set(4807.038, "N");
+  position.Longitude.Set(1131.0, "E");
+  CSENTENCE s = Sentence("$X");
+  s += position;
+  EXPECT_EQ(s.Text, "$X,4807.03800000,N,01131.00000000,E");
+
+  position.Empty();
+  s = std::string("$X");
+  position.Write(s);
+  EXPECT_EQ(s.Text, "$X,0000.00000000,,00000.00000000,");
+
+  // A value beyond the fixed width is written whole, the sign before the padding.
+  position.Latitude.Set(-12.5, "S");
+  position.Longitude.Set(1e70, "W");
+  s = std::string("$X");
+  s += position;
+  EXPECT_EQ(s.Field(1), "-012.50000000");  // as "%013.8f": the sign counts in the width
+  EXPECT_EQ(s.Field(3).size(), 71u + 9u);
+  EXPECT_EQ(s.Field(4), "W");
+}
+
+TEST(LatLong, PlainEnglish) {
+  LATLONG position;
+  EXPECT_EQ(position.PlainEnglish(), "Latitude 0  0.00000 South, Longitude 0  0.00000 West");
+  position.Latitude.Set(4807.038, "N");
+  position.Longitude.Set(1131.0, "E");
+  EXPECT_EQ(position.PlainEnglish(), "Latitude 48  7.03800 North, Longitude 11 31.00000 East");
+
+  LATLONG copy;
+  copy = position;
+  EXPECT_EQ(copy.PlainEnglish(), position.PlainEnglish());
+
+  position.Latitude.Set(4759.99999999, "N");
+  EXPECT_EQ(position.Latitude.WholeDegrees(), 47);
+  EXPECT_NE(position.PlainEnglish().find("Latitude 47 60.00000 North"), std::string::npos);
+}
+
+TEST(LatLong, SetFromRadians) {
+  struct Case {
+    double radians;
+    double value;
+    int hemisphere;
+  } cases[] = {
+      {std::numbers::pi / 4, 4500.0, 1},
+      {-std::numbers::pi / 4, 4500.0, 2},
+      {0.0, 0.0, 2},
+  };
+  for (const auto& c : cases) {
+    CLatitude latitude;
+    latitude.vSetRadius(c.radians);
+    EXPECT_NEAR(latitude.Value, c.value, 1e-9);
+    EXPECT_EQ(latitude.Angle, latitude.Value);
+    EXPECT_EQ(latitude.Hemisphere, c.hemisphere);
+    CLongitude longitude;
+    longitude.vSetRadius(c.radians);
+    EXPECT_NEAR(longitude.Value, c.value, 1e-9);
+    EXPECT_EQ(longitude.Hemisphere, c.hemisphere);
+  }
+  LATLONG position;
+  position.Latitude.vSetRadius(std::numbers::pi / 4);
+  CSENTENCE s = Sentence("$X");
+  position.Latitude.Write(s);
+  EXPECT_EQ(s.Text, "$X,4500.00000000,N");
+  EXPECT_EQ(position.PlainEnglish(), "Latitude 45  0.00000 North, Longitude 0  0.00000 West");
+}
+
+TEST(LatLong, ExtremeAnglesAreDefined) {
+  for (double angle :
+       {1e300, -1e300, double(NAN), double(INFINITY), -double(INFINITY), 4294967296.5}) {
+    CLatitude latitude;
+    latitude.Set(angle, "N");
+    (void)latitude.WholeDegrees();
+    (void)latitude.Minutes();
+    (void)latitude.DecimalDegrees();
+    LATLONG position;
+    position.Latitude = latitude;
+    EXPECT_FALSE(position.PlainEnglish().empty());
+  }
+}
+
+}  // namespace

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include "tarvo/nmea/light/light_records.h"
+#include "tarvo/nmea/light/nmea_sentence.h"
+
+namespace {
+
+const char* const kRmc = "$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W*6A";
+const char* const kGga = "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47";
+
+void ExpectAngle(const NMEA_ANGLE& angle, int degrees, int minutes, int seconds, int hundredths) {
+  EXPECT_EQ(angle.Degrees, degrees);
+  EXPECT_EQ(angle.Minutes, minutes);
+  EXPECT_EQ(angle.Seconds, seconds);
+  EXPECT_EQ(angle.Hundredths, hundredths);
+}
+
+TEST(LightSentence, ReadsFieldsAndChecksum) {
+  const CNmeaSentence s(kRmc);
+  EXPECT_EQ(s.Field(0), "GPRMC");
+  EXPECT_EQ(s.Field(12), "6A");
+  EXPECT_EQ(s.ComputeChecksum(), 0x6A);
+  EXPECT_EQ(s.IsChecksumBad(12), NMEA_FALSE);
+  EXPECT_EQ(s.Field(13), "");
+  EXPECT_EQ(s.IsChecksumBad(13), NMEA_UNKNOWN);
+  EXPECT_EQ(s.Field(-1), "");
+  EXPECT_EQ(s.Boolean(2), NMEA_TRUE);
+  EXPECT_EQ(CNmeaSentence("$X,a").Boolean(1), NMEA_UNKNOWN);
+
+  const NMEA_TIME time = s.Time(1);
+  EXPECT_EQ(time.Hour, 12);
+  EXPECT_EQ(time.Minute, 35);
+  EXPECT_EQ(time.Second, 19);
+  const NMEA_DATE date = s.Date(9);
+  EXPECT_EQ(date.Year, 1994);
+  EXPECT_EQ(date.Month, 3);
+  EXPECT_EQ(date.Day, 23);
+
+  const NMEA_LATITUDE latitude = s.Latitude(3, 4);
+  ExpectAngle(latitude.Angle, 48, 7, 2, 27);  // 0.038 x 60 truncates to 2.27
+  EXPECT_EQ(latitude.Hemisphere, NORTH);
+  const NMEA_LONGITUDE longitude = s.Longitude(5, 6);
+  ExpectAngle(longitude.Angle, 11, 31, 0, 0);
+  EXPECT_EQ(longitude.Hemisphere, EAST);
+}
+
+TEST(LightSentence, DatesAnglesAndConversions) {
+  EXPECT_EQ(CNmeaSentence("$X,010180").Date(1).Year, 1980);
+  EXPECT_EQ(CNmeaSentence("$X,311279").Date(1).Year, 2079);
+  EXPECT_EQ(CNmeaSentence("$X,3112").Date(1).Year, 0);
+  EXPECT_EQ(CNmeaSentence("$X,12345").Time(1).Hour, 0);
+  ExpectAngle(CNmeaSentence("$X,4807.5").Angle(1), 48, 7, 30, 0);
+  ExpectAngle(CNmeaSentence("$X,4807").Angle(1), 0, 0, 0, 0);
+  ExpectAngle(CNmeaSentence("$X,.").Angle(1), 0, 0, 0, 0);
+
+  EXPECT_EQ(CNmeaSentence::NmeaAngleToHundrethsOfSeconds({48, 7, 30, 0}), 17325000u);
+  EXPECT_EQ(CNmeaSentence::NmeaBearingToHundrethsOfDegrees(123.456), 12345u);
+  EXPECT_EQ(CNmeaSentence::NmeaBearingToHundrethsOfDegrees(0.29), 28u);
+  EXPECT_EQ(CNmeaSentence::NmeaBearingToHundrethsOfDegrees(359.99), 35999u);
+  EXPECT_EQ(CNmeaSentence::NmeaBearingToHundrethsOfDegrees(-1.5), 4294967146u);
+  EXPECT_EQ(CNmeaSentence::NmeaBearingToHundrethsOfDegrees(1e300), 0u);  // defined, not UB
+}
+
+class HexProbe : public CNmeaSentence {
+ public:
+  using CNmeaSentence::HexValue;
+};
+
+TEST(LightSentence, HexValueCountsEveryCharacterPosition) {
+  EXPECT_EQ(HexProbe::HexValue("4a"), 74u);
+  EXPECT_EQ(HexProbe::HexValue("4G"), 64u);
+  EXPECT_EQ(HexProbe::HexValue(""), 0u);
+  EXPECT_EQ(HexProbe::HexValue("FFFFFFFFFF"), 0xFFFFFFFFu);  // wraps at 32 bits
+}
+
+TEST(LightRecords, RmcFillsAndRefusesWithoutChecksum) {
+  CRMCResponse rmc;
+  ASSERT_EQ(rmc.Parse(CNmeaSentence(kRmc)), 1);
+  EXPECT_EQ(rmc.FixTime.Hour, 12);
+  EXPECT_EQ(rmc.FixDate.Year, 1994);
+  EXPECT_EQ(rmc.Status, NMEA_TRUE);
+  ExpectAngle(rmc.Latitude.Angle, 48, 7, 2, 27);
+  EXPECT_EQ(rmc.Longitude.Hemisphere, EAST);
+  EXPECT_DOUBLE_EQ(rmc.SpeedKnots, 22.4);
+  EXPECT_DOUBLE_EQ(rmc.TrackDegreesTrue, 84.4);
+
+  const std::string text = kRmc;
+  for (const std::string& refused :
+       {text.substr(0, text.size() - 3), text.substr(0, text.size() - 1) + "B"}) {
+    CRMCResponse copy = rmc;
+    EXPECT_EQ(copy.Parse(CNmeaSentence(refused + "\r\n")), 0) << refused;
+    EXPECT_DOUBLE_EQ(copy.SpeedKnots, 22.4);
+  }
+  rmc.Empty();
+  EXPECT_EQ(rmc.TrackDegreesTrue, 0.0);
+  EXPECT_EQ(rmc.Status, NMEA_UNKNOWN);
+  EXPECT_EQ(rmc.Latitude.Angle.Degrees, 0);
+}
+
+// Receivers since NMEA 2.3 add a mode letter: the checksum then stands one field later.
+TEST(LightRecords, RmcWithModeLetterIsAccepted) {
+  CRMCResponse rmc;
+  EXPECT_EQ(rmc.Parse(CNmeaSentence(
+                "$GPRMC,093000.00,A,6129.8421,N,02345.6124,E,0.02,341.7,151226,8.9,E,A*0C\r\n")),
+            1);
+  EXPECT_EQ(rmc.FixDate.Year, 2026);
+}
+
+TEST(LightRecords, GgaAcceptsMissingChecksumRefusesWrongOne) {
+  CGGAResponse gga;
+  ASSERT_EQ(gga.Parse(CNmeaSentence(kGga)), 1);
+  EXPECT_EQ(gga.FixQuality, 1);
+  EXPECT_EQ(gga.SatellitesInUse, 8);
+  EXPECT_DOUBLE_EQ(gga.AltitudeMeters, 545.4);
+
+  std::string text = kGga;
+  CGGAResponse second;
+  EXPECT_EQ(second.Parse(CNmeaSentence(text.substr(0, text.size() - 3))), 1);
+  EXPECT_EQ(second.SatellitesInUse, 8);
+  text.back() = '8';
+  EXPECT_EQ(gga.Parse(CNmeaSentence("$GPGGA,1,2,3,4,5,6,09,1,100.0*00")), 0);
+  EXPECT_EQ(gga.SatellitesInUse, 8);
+}
+
+}  // namespace

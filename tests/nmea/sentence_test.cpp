@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <ctime>
+#include <string>
+
+#include "tarvo/nmea/core/hex.h"
+#include "tarvo/nmea/core/lat_long.h"
+#include "tarvo/nmea/core/sentence.h"
+
+namespace {
+
+CSENTENCE Sentence(const std::string& text) {
+  CSENTENCE sentence;
+  sentence = text;
+  return sentence;
+}
+
+TEST(SentenceFields, SplitsOnCommaAndStar) {
+  const CSENTENCE empty_fields = Sentence("$GPGGA,,,");
+  EXPECT_EQ(empty_fields.GetNumberOfDataFields(), 3);
+  EXPECT_EQ(empty_fields.Field(0), "GPGGA");
+  for (int field = 1; field <= 4; ++field) EXPECT_EQ(empty_fields.Field(field), "") << field;
+
+  const CSENTENCE with_checksum = Sentence("$A,1*5C\r\n");
+  EXPECT_EQ(with_checksum.Field(1), "1");
+  EXPECT_EQ(with_checksum.Field(2), "5C\r\n");  // CR and LF are not separators
+  EXPECT_EQ(with_checksum.GetNumberOfDataFields(), 1);
+  EXPECT_EQ(with_checksum.ComputeChecksum(), 0x5C);
+  EXPECT_EQ(with_checksum.IsChecksumBad(2), NMEA_FALSE);
+  EXPECT_EQ(Sentence("$A,1*5D\r\n").IsChecksumBad(2), NMEA_TRUE);
+
+  const CSENTENCE without_checksum = Sentence("$A,1\r\n");
+  EXPECT_EQ(without_checksum.IsChecksumBad(2), NMEA_UNKNOWN);
+  EXPECT_EQ(without_checksum.Field(1), "1\r\n");
+  EXPECT_EQ(without_checksum.ChecksumFieldNumber(), 0);
+  EXPECT_EQ(with_checksum.ChecksumFieldNumber(), 2);
+
+  EXPECT_EQ(Sentence("!GPGGA,1").Field(0), "GPGGA");  // the first character is never read
+}
+
+TEST(SentenceFields, OutOfRangeFieldNumbersAreEmpty) {
+  for (const char* text : {"", "$", "$A", "$A,", "$A,1,2*33\r\n", "x"}) {
+    const CSENTENCE sentence = Sentence(text);
+    for (int field : {-1000, -1, 0, 1, 2, 3, 4, 50, 1 << 30}) {
+      const std::string value = sentence.Field(field);
+      EXPECT_LE(value.size(), sentence.Text.size()) << text << " field " << field;
+      EXPECT_EQ(sentence.Integer(field), sentence.Integer(field));  // total, no crash
+    }
+    EXPECT_EQ(sentence.Field(-1), "");
+  }
+  EXPECT_EQ(Sentence("").ComputeChecksum(), 0);
+  EXPECT_EQ(Sentence("$").ComputeChecksum(), 0);
+}
+
+TEST(SentenceFields, FieldStopsAtEmbeddedNul) {
+  std::string text = "$A,12";
+  text += '\0';
+  text += "34,5";
+  EXPECT_EQ(Sentence(text).Field(1), "12");
+  EXPECT_EQ(Sentence(text).Field(2), "5");
+}
+
+struct LetterCase {
+  const char* field;
+  _NMEA0183_BOOLEAN boolean;
+  NORTHSOUTH north_south;
+  _eastwest east_west;
+  _leftright left_right;
+  REFERENCE reference;
+  TRANSDUCER_TYPE transducer;
+  COMMUNICATIONS_MODE mode;
+};
+
+TEST(SentenceReaders, LettersMatchTheWholeFieldExactly) {
+  const LetterCase cases[] = {
+      {"A", NMEA_TRUE, NS_UNKNOWN, EW_UNKNOWN, LR_UNKNOWN, REFERENCE_UNKNOWN, TRANSDUCER_A,
+       COMM_UNKNOWN},
+      {"V", NMEA_FALSE, NS_UNKNOWN, EW_UNKNOWN, LR_UNKNOWN, REFERENCE_UNKNOWN, TRANSDUCER_V,
+       COMM_UNKNOWN},
+      {"S", NMEA_UNKNOWN, SOUTH, EW_UNKNOWN, LR_UNKNOWN, REFERENCE_UNKNOWN, TRANSDUCER_UNKNOWN,
+       COMM_UNKNOWN},
+      {"N", NMEA_UNKNOWN, NORTH, EW_UNKNOWN, LR_UNKNOWN, REFERENCE_UNKNOWN, TRANSDUCER_N,
+       COMM_UNKNOWN},
+      {"W", NMEA_UNKNOWN, NS_UNKNOWN, WEST, LR_UNKNOWN, REFERENCE_W, TRANSDUCER_UNKNOWN,
+       COMM_UNKNOWN},
+      {"R", NMEA_UNKNOWN, NS_UNKNOWN, EW_UNKNOWN, RIGHT, REFERENCE_R, TRANSDUCER_R, COMM_UNKNOWN},
+      {"P", NMEA_UNKNOWN, NS_UNKNOWN, EW_UNKNOWN, LR_UNKNOWN, REFERENCE_P, TRANSDUCER_P,
+       COMM_UNKNOWN},
+      {"|", NMEA_UNKNOWN, NS_UNKNOWN, EW_UNKNOWN, LR_UNKNOWN, REFERENCE_UNKNOWN, TRANSDUCER_UNKNOWN,
+       COMM_BAR},
+      {"a", NMEA_UNKNOWN, NS_UNKNOWN, EW_UNKNOWN, LR_UNKNOWN, REFERENCE_UNKNOWN, TRANSDUCER_UNKNOWN,
+       COMM_UNKNOWN},
+      {"AV", NMEA_UNKNOWN, NS_UNKNOWN, EW_UNKNOWN, LR_UNKNOWN, REFERENCE_UNKNOWN,
+       TRANSDUCER_UNKNOWN, COMM_UNKNOWN},
+      {"N ", NMEA_UNKNOWN, NS_UNKNOWN, EW_UNKNOWN, LR_UNKNOWN, REFERENCE_UNKNOWN,
+       TRANSDUCER_UNKNOWN, COMM_UNKNOWN},
+      {"", NMEA_UNKNOWN, NS_UNKNOWN, EW_UNKNOWN, LR_UNKNOWN, REFERENCE_UNKNOWN, TRANSDUCER_UNKNOWN,
+       COMM_UNKNOWN},
+  };
+  for (const LetterCase& c : cases) {
+    const CSENTENCE s = Sentence(std::string("$X,") + c.field + ",");
+    EXPECT_EQ(s.Boolean(1), c.boolean) << c.field;
+    EXPECT_EQ(s.NorthOrSouth(1), c.north_south) << c.field;
+    EXPECT_EQ(s.EastOrWest(1), c.east_west) << c.field;
+    EXPECT_EQ(s.LeftOrRight(1), c.left_right) << c.field;
+    EXPECT_EQ(s.Reference(1), c.reference) << c.field;
+    EXPECT_EQ(s.TransducerType(1), c.transducer) << c.field;
+    EXPECT_EQ(s.CommunicationsMode(1), c.mode) << c.field;
+  }
+}
+
+TEST(SentenceReaders, NumbersReadTheLongestValidPrefix) {
+  struct Case {
+    const char* field;
+    double real;
+    int integer;
+  } cases[] = {
+      {"12.5xyz", 12.5, 12},
+      {"", 0.0, 0},
+      {"  -3.25", -3.25, -3},
+      {"+7", 7.0, 7},
+      {"abc", 0.0, 0},
+      {".5", 0.5, 0},
+      {"1e3", 1000.0, 1},
+      {"-0", -0.0, 0},
+      {"99999999999999999999", 1e20, 2147483647},
+      {"-99999999999", -99999999999.0, -2147483647 - 1},
+  };
+  for (const Case& c : cases) {
+    const CSENTENCE s = Sentence(std::string("$X,") + c.field + "*00");
+    EXPECT_DOUBLE_EQ(s.Double(1), c.real) << c.field;
+    EXPECT_EQ(s.Integer(1), c.integer) << c.field;
+  }
+}
+
+TEST(SentenceReaders, NumbersIgnoreTheApplicationsLocale) {
+  // A locale with a decimal comma must not change how sentences are read or written.
+  const char* previous = std::setlocale(LC_NUMERIC, nullptr);
+  const std::string saved = previous ? previous : "C";
+  const bool switched = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr ||
+                        std::setlocale(LC_NUMERIC, "fi_FI.UTF-8") != nullptr;
+  CSENTENCE s = Sentence("$X,12.5");
+  const double value = s.Double(1);
+  s += 0.9;
+  std::setlocale(LC_NUMERIC, saved.c_str());
+  EXPECT_DOUBLE_EQ(value, 12.5);
+  EXPECT_EQ(s.Text, "$X,12.5,0.900");
+  if (!switched) GTEST_SKIP() << "no locale with a decimal comma installed";
+}
+
+TEST(SentenceReaders, TimeReadsSixDigitsAsTodaysLocalClockTime) {
+  const std::tm before = platform::TimeValue::Now().Local();
+  const platform::TimeValue time = Sentence("$X,123519.00,").Time(1);
+  const std::tm parts = time.Local();
+  EXPECT_EQ(parts.tm_hour, 12);
+  EXPECT_EQ(parts.tm_min, 35);
+  EXPECT_EQ(parts.tm_sec, 19);
+  EXPECT_EQ(parts.tm_mday, before.tm_mday);
+  EXPECT_EQ(time.Format("%H%M%S"), "123519");
+
+  for (const char* short_field : {"1235", "", "12351"}) {
+    const std::time_t now = std::time(nullptr);
+    const platform::TimeValue fallback = Sentence(std::string("$X,") + short_field).Time(1);
+    EXPECT_LE(std::abs(fallback.Seconds() - now), 2) << short_field;
+  }
+  // A non-digit pair reads as 0, each pair on its own.
+  EXPECT_EQ(Sentence("$X,12ab19").Time(1).Format("%H%M%S"), "120019");
+}
+
+TEST(SentenceWriters, AppendFieldsAndFinish) {
+  CSENTENCE s = Sentence("$GPXXX");
+  s += NS_UNKNOWN;
+  EXPECT_EQ(s.Text, "$GPXXX,");
+  s += 0.9;
+  s += 7;
+  s += SOUTH;
+  s += WEST;
+  s += NMEA_FALSE;
+  s += TRANSDUCER_C;
+  s += COMM_BRACE;
+  s += std::string("txt");
+  s += platform::TimeValue::FromLocal(2026, 12, 15, 9, 5, 7);
+  EXPECT_EQ(s.Text, "$GPXXX,,0.900,7,S,W,V,C,{,txt,090507");
+
+  CSENTENCE header = Sentence("$GPGGA");
+  header.Finish();
+  EXPECT_EQ(header.Text, "$GPGGA*56\r\n");
+}
+
+TEST(SentenceWriters, WriteAnyNumberWhole) {
+  struct Case {
+    double value;
+    const char* text;
+  } cases[] = {
+      {-0.0005, "-0.001"},
+      {2.0005, "2.001"},
+      {1e20, "100000000000000000000.000"},
+  };
+  for (const Case& c : cases) {
+    CSENTENCE s = Sentence("$X");
+    s += c.value;
+    EXPECT_EQ(s.Text, std::string("$X,") + c.text) << c.value;
+  }
+  CSENTENCE huge = Sentence("$X");
+  huge += 1e300;  // far beyond the 80 characters a fixed buffer would hold
+  EXPECT_EQ(huge.Text.size(), 3 + 301 + 4);
+  EXPECT_EQ(huge.Text.substr(huge.Text.size() - 4), ".000");
+
+  CSENTENCE extremes = Sentence("$X");
+  extremes += -2147483647 - 1;
+  EXPECT_EQ(extremes.Text, "$X,-2147483648");
+}
+
+TEST(HexHelpers, ReadAndWriteHexadecimal) {
+  EXPECT_EQ(Hex(10), "000A");
+  EXPECT_EQ(Hex(0x12345), "12345");
+  EXPECT_EQ(HexValue("zz"), 0u);
+  EXPECT_EQ(HexValue(" 4a"), 0x4Au);
+  EXPECT_EQ(HexValue("A10CE3"), 0xA10CE3u);
+  EXPECT_EQ(HexValue("5C\r\n"), 0x5Cu);
+  EXPECT_EQ(HexValue(nullptr), 0u);
+  EXPECT_EQ(HexValue("FFFFFFFFFFFFFFFFFFFF"), ~0UL);
+}
+
+}  // namespace
