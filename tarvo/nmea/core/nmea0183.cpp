@@ -69,6 +69,11 @@ int CNMEA0183::Parse() {
   return result;
 }
 
+std::string CNMEA0183::MnemonicOf(const std::string& address) {
+  if (!address.empty() && address.front() == 'P') return "P";
+  return address.size() > 3 ? address.substr(address.size() - 3) : address;
+}
+
 CNMEA0183& CNMEA0183::operator<<(const char* text) {
   Sentence = std::string(text == nullptr ? "" : text);
   return *this;

@@ -27,6 +27,10 @@ class CNMEA0183 {
   // that decoder's description.
   virtual int Parse();
 
+  // The mnemonic Parse looks up for an address field: "P" for every proprietary sentence,
+  // otherwise the last three characters (the whole field when shorter).
+  static std::string MnemonicOf(const std::string& address);
+
   CNMEA0183& operator<<(const char* text);
   CNMEA0183& operator>>(std::string& text);
 

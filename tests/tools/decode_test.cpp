@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "tools/tarvo/sentence_report.h"
+
+namespace {
+
+using Json = nlohmann::json;
+using tarvo::tool::ReportOptions;
+using tarvo::tool::SentenceReporter;
+
+std::vector<Json> DecodeAsJson(const std::string& input, bool write = false) {
+  std::ostringstream out;
+  SentenceReporter reporter(out, ReportOptions{.json = true, .write = write});
+  std::istringstream lines(input);
+  std::string line;
+  while (std::getline(lines, line)) reporter.Line(line);
+  std::vector<Json> objects;
+  std::istringstream printed(out.str());
+  while (std::getline(printed, line)) objects.push_back(Json::parse(line));
+  return objects;
+}
+
+TEST(DecodeCommand, JsonObjectsPerSentence) {
+  const std::vector<Json> objects = DecodeAsJson(
+      "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47\r\n"
+      "\r\n"
+      "not a sentence\n"
+      "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*48\n"
+      "$GPXYZ,1,2*00\n");
+  ASSERT_EQ(objects.size(), 3u);
+
+  const Json& gga = objects[0];
+  EXPECT_EQ(gga["address"], "GPGGA");
+  EXPECT_EQ(gga["mnemonic"], "GGA");
+  EXPECT_EQ(gga["status"], "decoded");
+  EXPECT_EQ(gga["members"]["UtcText"], "123519");
+  EXPECT_EQ(gga["members"]["SatellitesInUse"], 8);
+  EXPECT_DOUBLE_EQ(gga["members"]["AltitudeMeters"].get<double>(), 545.4);
+  const Json& latitude = gga["members"]["Position"]["latitude"];
+  EXPECT_DOUBLE_EQ(latitude["nmea"].get<double>(), 4807.038);
+  EXPECT_EQ(latitude["hemisphere"], "N");
+  EXPECT_NEAR(latitude["degrees"].get<double>(), 48.1173, 1e-9);
+  EXPECT_NE(gga["text"].get<std::string>().find("8 satellites are in use."), std::string::npos);
+
+  EXPECT_EQ(objects[1]["status"], "refused");
+  EXPECT_EQ(objects[1]["reason"], "Invalid Checksum");
+  EXPECT_EQ(objects[2]["status"], "unknown");
+  EXPECT_EQ(objects[2]["mnemonic"], "XYZ");
+}
+
+TEST(DecodeCommand, BinaryBytesInALineAreAFramingError) {
+  const std::vector<Json> objects = DecodeAsJson(std::string("$GPGGA,1\x01\xff,2*00\n"));
+  ASSERT_EQ(objects.size(), 1u);
+  EXPECT_EQ(objects[0]["status"], "framing error");
+}
+
+// What --write prints decodes again to the same members.
+TEST(DecodeCommand, WrittenSentencesDecodeToTheSameMembers) {
+  std::ifstream log(TARVO_SOURCE_DIR "/data/survey_point.nmea");
+  ASSERT_TRUE(log);
+  std::stringstream content;
+  content << log.rdbuf();
+
+  const std::vector<Json> first = DecodeAsJson(content.str(), /*write=*/true);
+  std::string rewritten;
+  int decoded = 0;
+  for (const Json& object : first) {
+    if (object["status"] != "decoded") continue;
+    ++decoded;
+    rewritten += object["written"].get<std::string>() + "\n";
+  }
+  ASSERT_GT(decoded, 0);
+  const std::vector<Json> second = DecodeAsJson(rewritten);
+  ASSERT_EQ(second.size(), static_cast<std::size_t>(decoded));
+  std::size_t index = 0;
+  for (const Json& object : first) {
+    if (object["status"] != "decoded") continue;
+    const Json& again = second[index++];
+    EXPECT_EQ(again["status"], "decoded") << object["written"];
+    EXPECT_EQ(again["mnemonic"], object["mnemonic"]);
+    EXPECT_EQ(again["members"], object["members"]) << object["written"];
+  }
+}
+
+}  // namespace

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <CLI/CLI.hpp>
+
+namespace tarvo::tool {
+
+// Each subcommand adds itself to the program's options; the callback it registers runs it
+// and sets the program's exit status.
+void AddDecodeCommand(CLI::App& app, int& exit_status);
+void AddMonitorCommand(CLI::App& app, int& exit_status);
+void AddRadioCommand(CLI::App& app, int& exit_status);
+void AddSimulateCommand(CLI::App& app, int& exit_status);
+
+}  // namespace tarvo::tool

@@ -1,0 +1,84 @@
+#include "tools/tarvo/member_json.h"
+
+#include <vector>
+
+namespace tarvo::tool {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// Builds nested objects and arrays as the decoder's member walk opens and closes them.
+class JsonBuilder : public MemberVisitor {
+ public:
+  JsonBuilder() { open_.push_back(&root_); }
+
+  void Text(const char* name, const std::string& value) override { Put(name, value); }
+  void Integer(const char* name, long long value) override { Put(name, value); }
+  void Real(const char* name, double value) override { Put(name, value); }
+  void Time(const char* name, const platform::TimeValue& value) override {
+    Put(name, value.Format("%Y-%m-%dT%H:%M:%S"));
+  }
+  void Position(const char* name, const LATLONG& value) override {
+    Put(name, PositionAsJson(value));
+  }
+  void Enumeration(const char* name, int, const char* enumerator) override {
+    Put(name, enumerator);
+  }
+  void BeginArray(const char* name) override { Open(name, Json::array()); }
+  void EndArray() override { open_.pop_back(); }
+  void BeginRecord(const char* name) override { Open(name, Json::object()); }
+  void EndRecord() override { open_.pop_back(); }
+
+  Json Result() && { return std::move(root_); }
+
+ private:
+  Json& Put(const char* name, Json value) {
+    Json& container = *open_.back();
+    if (name == nullptr || container.is_array()) {
+      container.push_back(std::move(value));
+      return container.back();
+    }
+    container[name] = std::move(value);
+    return container[name];
+  }
+  void Open(const char* name, Json empty) { open_.push_back(&Put(name, std::move(empty))); }
+
+  Json root_ = Json::object();
+  std::vector<Json*> open_;
+};
+
+Json AngleAsJson(double nmea_value, double decimal_degrees, const char* hemisphere, bool negative) {
+  Json angle;
+  angle["nmea"] = nmea_value;
+  angle["hemisphere"] = hemisphere;
+  angle["degrees"] = negative ? -decimal_degrees : decimal_degrees;
+  return angle;
+}
+
+}  // namespace
+
+Json PositionAsJson(const LATLONG& position) {
+  const CLatitude& latitude = position.Latitude;
+  const CLongitude& longitude = position.Longitude;
+  Json json;
+  json["latitude"] = AngleAsJson(latitude.Value, latitude.DecimalDegrees(),
+                                 latitude.Hemisphere == NORTH   ? "N"
+                                 : latitude.Hemisphere == SOUTH ? "S"
+                                                                : "",
+                                 latitude.Hemisphere == SOUTH);
+  json["longitude"] = AngleAsJson(longitude.Value, longitude.DecimalDegrees(),
+                                  longitude.Hemisphere == EAST   ? "E"
+                                  : longitude.Hemisphere == WEST ? "W"
+                                                                 : "",
+                                  longitude.Hemisphere == WEST);
+  json["valid"] = latitude.IsDataValid() && longitude.IsDataValid();
+  return json;
+}
+
+Json MembersAsJson(const RESPONSE& decoder) {
+  JsonBuilder builder;
+  decoder.VisitMembers(builder);
+  return std::move(builder).Result();
+}
+
+}  // namespace tarvo::tool

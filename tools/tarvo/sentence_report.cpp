@@ -1,0 +1,113 @@
+#include "tools/tarvo/sentence_report.h"
+
+#include <algorithm>
+
+#include "tools/tarvo/member_json.h"
+
+namespace tarvo::tool {
+namespace {
+
+// The dispatcher's decoders refuse a sentence on its checksum only.
+std::string RefusalReason(const CSENTENCE& sentence) {
+  const int field = sentence.ChecksumFieldNumber();
+  if (field == 0 || sentence.IsChecksumBad(field) == NMEA_UNKNOWN) return "Missing Checksum";
+  return "Invalid Checksum";
+}
+
+bool HasOnlyPrintableCharacters(const std::string& line) {
+  return std::all_of(line.begin(), line.end(),
+                     [](unsigned char c) { return c >= 0x20 && c < 0x7F; });
+}
+
+}  // namespace
+
+void SentenceReporter::Line(std::string line) {
+  while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
+  if (line.empty()) {
+    ++per_status_["blank"];
+    return;
+  }
+  if (line.front() != '$') {
+    ++per_status_["not NMEA"];
+    return;
+  }
+  if (!HasOnlyPrintableCharacters(line)) return FramingError(line);
+
+  nmea_ << (line + "\r\n").c_str();
+  const std::string address = nmea_.Sentence.Field(0);
+  if (nmea_.Parse()) {
+    Report("decoded", "", nmea_.LastDecoder(), address);
+  } else if (nmea_.LastDecoder() != nullptr) {
+    Report("refused", RefusalReason(nmea_.Sentence), nmea_.LastDecoder(), address);
+  } else {
+    Report("unknown", "", nullptr, address);
+  }
+}
+
+void SentenceReporter::FramingError(const std::string& line) {
+  ++per_status_["framing error"];
+  if (options_.json) {
+    nlohmann::ordered_json json;
+    json["status"] = "framing error";
+    json["length"] = line.size();
+    out_ << json.dump() << "\n";
+  } else {
+    out_ << "framing error: a line of " << line.size() << " bytes that no sentence forms\n";
+  }
+}
+
+void SentenceReporter::Report(const std::string& status, const std::string& reason,
+                              RESPONSE* decoder, const std::string& address) {
+  ++per_status_[status];
+  const std::string mnemonic = CNMEA0183::MnemonicOf(address);
+  ++per_mnemonic_[mnemonic];
+
+  std::string written;
+  if (options_.write && status == "decoded") {
+    CSENTENCE sentence;
+    decoder->Write(sentence);
+    written = sentence.Text;
+    while (!written.empty() && (written.back() == '\n' || written.back() == '\r'))
+      written.pop_back();
+  }
+
+  if (options_.json) {
+    nlohmann::ordered_json json;
+    json["address"] = address;
+    json["mnemonic"] = mnemonic;
+    json["status"] = status;
+    if (!reason.empty()) json["reason"] = reason;
+    if (status == "decoded") {
+      if (!nmea_.PlainEnglishText.empty()) json["text"] = nmea_.PlainEnglishText;
+      json["members"] = MembersAsJson(*decoder);
+      if (options_.write) json["written"] = written;
+    }
+    out_ << json.dump() << "\n";
+  } else if (status == "decoded") {
+    out_ << address << "  ";
+    if (!nmea_.PlainEnglishText.empty())
+      out_ << nmea_.PlainEnglishText << "\n";
+    else
+      out_ << MembersAsJson(*decoder).dump() << "\n";
+  } else if (status == "refused") {
+    out_ << address << "  refused: " << reason << "\n";
+  } else {
+    out_ << address << "  unknown sentence type\n";
+  }
+  if (options_.write && !options_.json && status == "decoded") out_ << written << "\n";
+}
+
+int SentenceReporter::Count(const std::string& status) const {
+  const auto found = per_status_.find(status);
+  return found == per_status_.end() ? 0 : found->second;
+}
+
+void SentenceReporter::PrintStatistics() {
+  out_ << "\nsentences by type:\n";
+  for (const auto& [mnemonic, count] : per_mnemonic_)
+    out_ << "  " << mnemonic << " " << count << "\n";
+  out_ << "lines by status:\n";
+  for (const auto& [status, count] : per_status_) out_ << "  " << status << " " << count << "\n";
+}
+
+}  // namespace tarvo::tool
