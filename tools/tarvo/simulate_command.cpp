@@ -1,0 +1,55 @@
+#include <csignal>
+#include <iostream>
+
+#include "tools/tarvo/commands.h"
+#include "tools/tarvo/simulator.h"
+
+namespace tarvo::tool {
+namespace {
+
+std::atomic<bool> g_stop{false};
+
+void StopOnSignal(int) {
+  g_stop.store(true);
+}
+
+int RunSimulate(const SimulatorSettings& settings) {
+  ReceiverSimulator simulator(settings);
+  if (!simulator.Open()) {
+    std::cerr << "tarvo simulate: cannot create a pseudo-terminal: " << simulator.Error() << "\n";
+    return 1;
+  }
+  std::signal(SIGINT, StopOnSignal);
+  std::signal(SIGTERM, StopOnSignal);
+  std::cout << simulator.DevicePath() << std::endl;
+  simulator.Run(g_stop);
+  std::cerr << "tarvo simulate: sent " << simulator.FixesSent() << " fixes, answered "
+            << simulator.Protocol().CommandsAnswered() << " receiver commands and "
+            << simulator.Protocol().RadioRequestsAcknowledged() << " radio requests ("
+            << simulator.Protocol().FirmwareBlocks() << " firmware blocks)\n";
+  return simulator.Error().empty() ? 0 : 1;
+}
+
+}  // namespace
+
+void AddSimulateCommand(CLI::App& app, int& exit_status) {
+  auto settings = std::make_shared<SimulatorSettings>();
+  CLI::App* command = app.add_subcommand(
+      "simulate", "Run a simulated survey receiver on a pseudo-terminal and print its path");
+  command->add_option("--latitude", settings->latitude, "Base latitude, decimal degrees")
+      ->capture_default_str()
+      ->check(CLI::Range(-89.0, 89.0));
+  command->add_option("--longitude", settings->longitude, "Base longitude, decimal degrees")
+      ->capture_default_str()
+      ->check(CLI::Range(-180.0, 180.0));
+  command->add_option("--rate", settings->fixes_per_second, "Fixes per second")
+      ->capture_default_str()
+      ->check(CLI::Range(1, 10));
+  command
+      ->add_option("--duration", settings->duration_seconds,
+                   "Stop after this many seconds (0: run until interrupted)")
+      ->capture_default_str();
+  command->callback([settings, &exit_status] { exit_status = RunSimulate(*settings); });
+}
+
+}  // namespace tarvo::tool
