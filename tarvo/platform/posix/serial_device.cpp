@@ -1,0 +1,450 @@
+#include "tarvo/platform/serial_device.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <mutex>
+#include <thread>
+#include <utility>
+
+#include "tarvo/platform/posix/system_calls.h"
+
+namespace platform {
+
+namespace {
+
+struct Rate {
+  std::uint32_t bits_per_second;
+  speed_t code;
+};
+
+constexpr Rate kRates[] = {
+    {50, B50},           {75, B75},           {110, B110},         {134, B134},
+    {150, B150},         {200, B200},         {300, B300},         {600, B600},
+    {1200, B1200},       {1800, B1800},       {2400, B2400},       {4800, B4800},
+    {9600, B9600},       {19200, B19200},     {38400, B38400},     {57600, B57600},
+    {115200, B115200},   {230400, B230400},
+#ifdef B460800
+    {460800, B460800},
+#endif
+#ifdef B921600
+    {921600, B921600},
+#endif
+#ifdef B1000000
+    {1000000, B1000000}, {1500000, B1500000}, {2000000, B2000000}, {3000000, B3000000},
+    {4000000, B4000000},
+#endif
+};
+
+bool RateCode(std::uint32_t bits_per_second, speed_t& code) {
+  for (const Rate& rate : kRates) {
+    if (rate.bits_per_second == bits_per_second) {
+      code = rate.code;
+      return true;
+    }
+  }
+  return false;
+}
+
+std::uint32_t RateOf(speed_t code) {
+  for (const Rate& rate : kRates) {
+    if (rate.code == code) return rate.bits_per_second;
+  }
+  return 0;
+}
+
+using Clock = std::chrono::steady_clock;
+
+// Milliseconds left until deadline, for poll; kInfinite stays infinite.
+int Remaining(Clock::time_point deadline, bool infinite) {
+  if (infinite) return SerialDevice::kInfinite;
+  const auto left =
+      std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+  return left > 0 ? static_cast<int>(left) : 0;
+}
+
+// Pseudo-terminals and some adapters have no modem lines; that is not a failure.
+bool NoModemLines(int number) {
+  return number == ENOTTY || number == EINVAL;
+}
+
+// A pseudo-terminal takes everything but keeps 8 data bits without parity, and the C library
+// then reports EINVAL. That device has no framing to set, so it is not a failure.
+bool OnlyFramingForced(const termios& wanted, const termios& got) {
+  constexpr tcflag_t kFraming = CSIZE | PARENB | PARODD | CMSPAR;
+  return (got.c_cflag & kFraming) == CS8 &&
+         (got.c_cflag & ~kFraming) == (wanted.c_cflag & ~kFraming) &&
+         got.c_iflag == wanted.c_iflag && cfgetospeed(&got) == cfgetospeed(&wanted);
+}
+
+}  // namespace
+
+struct SerialDevice::State {
+  int fd = -1;
+  int wake_read = -1;  // a byte in this pipe ends WaitForInput
+  int wake_write = -1;
+  SerialTimeouts timeouts;
+  SerialSettings kept;  // what termios has no place for
+  std::size_t input_queue = 0;
+  std::size_t output_queue = 0;
+  std::atomic<bool> gone{false};
+  mutable std::mutex error_mutex;
+  SystemError error;
+
+  bool Fail(const char* call, int number) {
+    std::lock_guard lock(error_mutex);
+    error = SystemError{call, number};
+    return false;
+  }
+  bool Lost(const char* call, int number) {
+    gone.store(true);
+    return Fail(call, number);
+  }
+  bool ModemLines(int bits, bool raised) {
+    if (ioctl(fd, raised ? TIOCMBIS : TIOCMBIC, &bits) == 0 || NoModemLines(errno)) return true;
+    return Fail("ioctl(TIOCMBIS/TIOCMBIC)", errno);
+  }
+  void CloseFiles() {
+    for (int* file : {&fd, &wake_read, &wake_write}) {
+      if (*file >= 0) ::close(*file);  // never retried: the descriptor is gone either way
+      *file = -1;
+    }
+  }
+  // Waits for events on the device within the deadline; retries on EINTR. Returns poll's result.
+  int PollDevice(short events, short& revents, int timeout_ms) {
+    const bool infinite = timeout_ms == kInfinite;
+    const auto deadline = Clock::now() + std::chrono::milliseconds(infinite ? 0 : timeout_ms);
+    for (;;) {
+      pollfd entry{fd, events, 0};
+      const int result = posix::Calls().Poll(&entry, 1, Remaining(deadline, infinite));
+      if (result < 0 && errno == EINTR) continue;
+      revents = entry.revents;
+      return result;
+    }
+  }
+};
+
+SerialDevice::SerialDevice() : state_(std::make_unique<State>()) {}
+
+SerialDevice::~SerialDevice() {
+  Close();
+}
+
+bool SerialDevice::Open(const std::string& name) {
+  State& s = *state_;
+  if (s.fd >= 0) return s.Fail("open", EBUSY);
+  s.fd = ::open(name.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  if (s.fd < 0) return s.Fail("open", errno);
+  const auto fail = [&s](const char* call) {
+    const int number = errno;
+    s.CloseFiles();
+    return s.Fail(call, number);
+  };
+  // TIOCEXCL keeps other programs out, but not a privileged one; the lock also holds there.
+  if (flock(s.fd, LOCK_EX | LOCK_NB) != 0) return fail("flock");
+  termios mode{};
+  if (tcgetattr(s.fd, &mode) != 0) return fail("tcgetattr");
+  if (ioctl(s.fd, TIOCEXCL) != 0) return fail("ioctl(TIOCEXCL)");
+  cfmakeraw(&mode);
+  mode.c_cflag |= CLOCAL | CREAD;
+  // One byte minimum: with O_NONBLOCK an empty queue then reads EAGAIN, and 0 means hang-up.
+  mode.c_cc[VMIN] = 1;
+  mode.c_cc[VTIME] = 0;
+  if (tcsetattr(s.fd, TCSANOW, &mode) != 0) return fail("tcsetattr");
+  int wake[2];
+  if (pipe2(wake, O_CLOEXEC | O_NONBLOCK) != 0) return fail("pipe2");
+  s.wake_read = wake[0];
+  s.wake_write = wake[1];
+  s.kept = SerialSettings{};
+  s.gone.store(false);
+  return true;
+}
+
+bool SerialDevice::IsOpen() const {
+  return state_->fd >= 0;
+}
+
+void SerialDevice::Close() {
+  State& s = *state_;
+  if (s.fd < 0) return;
+  tcflush(s.fd, TCOFLUSH);  // a close that waits for output can block for ever under flow control
+  s.CloseFiles();
+}
+
+bool SerialDevice::GetSettings(SerialSettings& settings) {
+  State& s = *state_;
+  termios mode{};
+  if (tcgetattr(s.fd, &mode) != 0) return s.Fail("tcgetattr", errno);
+  settings = s.kept;
+  settings.baud_rate = RateOf(cfgetospeed(&mode));
+  switch (mode.c_cflag & CSIZE) {
+    case CS5:
+      settings.byte_size = 5;
+      break;
+    case CS6:
+      settings.byte_size = 6;
+      break;
+    case CS7:
+      settings.byte_size = 7;
+      break;
+    default:
+      settings.byte_size = 8;
+      break;
+  }
+  if (!(mode.c_cflag & PARENB)) {
+    settings.parity = Parity::kNone;
+  } else if (mode.c_cflag & CMSPAR) {
+    settings.parity = (mode.c_cflag & PARODD) ? Parity::kMark : Parity::kSpace;
+  } else {
+    settings.parity = (mode.c_cflag & PARODD) ? Parity::kOdd : Parity::kEven;
+  }
+  if (!(mode.c_cflag & CSTOPB)) {
+    settings.stop_bits = StopBits::kOne;
+  } else if (s.kept.stop_bits != StopBits::kOneAndHalf) {
+    settings.stop_bits = StopBits::kTwo;
+  }
+  settings.parity_check = (mode.c_iflag & INPCK) != 0;
+  settings.cts_output_flow = (mode.c_cflag & CRTSCTS) != 0;
+  settings.xon_xoff_output = (mode.c_iflag & IXON) != 0;
+  settings.xon_xoff_input = (mode.c_iflag & IXOFF) != 0;
+  settings.xon_char = static_cast<char>(mode.c_cc[VSTART]);
+  settings.xoff_char = static_cast<char>(mode.c_cc[VSTOP]);
+  return true;
+}
+
+bool SerialDevice::SetSettings(const SerialSettings& settings) {
+  State& s = *state_;
+  termios before{};
+  if (tcgetattr(s.fd, &before) != 0) return s.Fail("tcgetattr", errno);
+  speed_t rate = B0;
+  if (!RateCode(settings.baud_rate, rate)) return s.Fail("cfsetspeed", EINVAL);
+  static constexpr tcflag_t kSizes[] = {CS5, CS6, CS7, CS8};
+  if (settings.byte_size < 5 || settings.byte_size > 8) return s.Fail("tcsetattr", EINVAL);
+
+  termios mode = before;
+  mode.c_cflag &= ~(CSIZE | PARENB | PARODD | CMSPAR | CSTOPB | CRTSCTS);
+  mode.c_cflag |= kSizes[settings.byte_size - 5];
+  switch (settings.parity) {
+    case Parity::kNone:
+      break;
+    case Parity::kOdd:
+      mode.c_cflag |= PARENB | PARODD;
+      break;
+    case Parity::kEven:
+      mode.c_cflag |= PARENB;
+      break;
+    case Parity::kMark:
+      mode.c_cflag |= PARENB | PARODD | CMSPAR;
+      break;
+    case Parity::kSpace:
+      mode.c_cflag |= PARENB | CMSPAR;
+      break;
+  }
+  if (settings.stop_bits != StopBits::kOne) mode.c_cflag |= CSTOPB;
+  if (settings.rts_control == LineControl::kHandshake || settings.cts_output_flow) {
+    mode.c_cflag |= CRTSCTS;
+  }
+  mode.c_iflag &= ~(INPCK | IXON | IXOFF | IXANY);
+  if (settings.parity_check) mode.c_iflag |= INPCK;
+  if (settings.xon_xoff_output) mode.c_iflag |= IXON;
+  if (settings.xon_xoff_input) mode.c_iflag |= IXOFF;
+  mode.c_cc[VSTART] = static_cast<cc_t>(settings.xon_char);
+  mode.c_cc[VSTOP] = static_cast<cc_t>(settings.xoff_char);
+  if (cfsetispeed(&mode, rate) != 0 || cfsetospeed(&mode, rate) != 0) {
+    return s.Fail("cfsetspeed", errno);
+  }
+  const bool set = tcsetattr(s.fd, TCSANOW, &mode) == 0;
+  const int set_error = errno;
+  // tcsetattr succeeds when any part was taken; a rate the driver could not set shows here.
+  termios after{};
+  if (tcgetattr(s.fd, &after) != 0) return s.Fail("tcgetattr", errno);
+  if (!set && !(set_error == EINVAL && OnlyFramingForced(mode, after))) {
+    return s.Fail("tcsetattr", set_error);
+  }
+  if (cfgetospeed(&after) != rate) {
+    tcsetattr(s.fd, TCSANOW, &before);
+    return s.Fail("tcsetattr", EINVAL);
+  }
+  s.kept = settings;
+  // Handshake modes leave the line to the driver (or, for DTR, hold it high).
+  const bool dtr_low = settings.dtr_control == LineControl::kDisable;
+  const bool ok = s.ModemLines(TIOCM_DTR, !dtr_low);
+  if (settings.rts_control == LineControl::kHandshake) return ok;
+  return s.ModemLines(TIOCM_RTS, settings.rts_control == LineControl::kEnable) && ok;
+}
+
+void SerialDevice::SetTimeouts(const SerialTimeouts& timeouts) {
+  state_->timeouts = timeouts;
+}
+
+SerialTimeouts SerialDevice::GetTimeouts() const {
+  return state_->timeouts;
+}
+
+bool SerialDevice::SetQueueSizes(std::size_t input, std::size_t output) {
+  state_->input_queue = input;
+  state_->output_queue = output;
+  return true;
+}
+
+SerialDevice::WaitResult SerialDevice::WaitForInput(int timeout_ms) {
+  State& s = *state_;
+  if (s.fd < 0) {
+    s.Fail("poll", EBADF);
+    return WaitResult::kError;
+  }
+  if (s.gone.load()) return WaitResult::kHangUp;
+  const bool infinite = timeout_ms == kInfinite;
+  const auto deadline = Clock::now() + std::chrono::milliseconds(infinite ? 0 : timeout_ms);
+  for (;;) {
+    pollfd entries[2] = {{s.wake_read, POLLIN, 0}, {s.fd, POLLIN, 0}};
+    const int result = posix::Calls().Poll(entries, 2, Remaining(deadline, infinite));
+    if (result < 0) {
+      if (errno == EINTR) continue;
+      s.Fail("poll", errno);
+      return WaitResult::kError;
+    }
+    if (result == 0) return WaitResult::kTimeout;
+    if (entries[0].revents & POLLIN) {
+      char bytes[16];
+      while (::read(s.wake_read, bytes, sizeof bytes) > 0) {
+      }
+      return WaitResult::kCancelled;
+    }
+    const short events = entries[1].revents;
+    if (events & POLLIN) return WaitResult::kInput;
+    if (events & POLLNVAL) {
+      s.Lost("poll", EBADF);
+      return WaitResult::kHangUp;
+    }
+    if (events & (POLLHUP | POLLERR)) {
+      s.Lost("poll", (events & POLLHUP) ? ENXIO : EIO);
+      return WaitResult::kHangUp;
+    }
+  }
+}
+
+void SerialDevice::CancelWait() {
+  const int wake = state_->wake_write;
+  if (wake < 0) return;
+  const char byte = 1;
+  // A full pipe already holds a wake-up.
+  while (::write(wake, &byte, 1) < 0 && errno == EINTR) {
+  }
+}
+
+long SerialDevice::Read(void* buffer, std::size_t size) {
+  State& s = *state_;
+  if (s.fd < 0) return s.Fail("read", EBADF), -1;
+  if (size == 0) return 0;
+  if (s.timeouts.read_ms > 0) {
+    short events = 0;
+    const int result = s.PollDevice(POLLIN, events, static_cast<int>(s.timeouts.read_ms));
+    if (result < 0) return s.Fail("poll", errno), -1;
+    if (result == 0) return 0;
+  }
+  for (;;) {
+    const ssize_t count = posix::Calls().Read(s.fd, buffer, size);
+    if (count > 0) return static_cast<long>(count);
+    if (count == 0) return s.Lost("read", ENXIO), -1;  // end of file: the device hung up
+    if (errno == EINTR) continue;
+    if (errno == EAGAIN || errno == EWOULDBLOCK) return 0;
+    // EIO after the far end closed, ENXIO or ENODEV after an unplug: none of them passes.
+    return s.Lost("read", errno), -1;
+  }
+}
+
+long SerialDevice::Write(const void* data, std::size_t size) {
+  State& s = *state_;
+  if (s.fd < 0) return s.Fail("write", EBADF), -1;
+  const auto* bytes = static_cast<const unsigned char*>(data);
+  const auto deadline = Clock::now() + std::chrono::milliseconds(s.timeouts.write_ms);
+  std::size_t written = 0;
+  while (written < size) {
+    const ssize_t count = posix::Calls().Write(s.fd, bytes + written, size - written);
+    if (count > 0) {
+      written += static_cast<std::size_t>(count);
+      continue;
+    }
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0 && errno != EAGAIN && errno != EWOULDBLOCK) {
+      if (errno == EIO || errno == ENXIO || errno == ENODEV)
+        s.Lost("write", errno);
+      else
+        s.Fail("write", errno);
+      break;
+    }
+    // The port takes nothing now: wait for room, within what is left of the write time-out.
+    short events = 0;
+    const int left = Remaining(deadline, false);
+    const int result = left > 0 ? s.PollDevice(POLLOUT, events, left) : 0;
+    if (result < 0) {
+      s.Fail("poll", errno);
+      break;
+    }
+    if (result == 0) {
+      s.Fail("write", ETIMEDOUT);
+      break;
+    }
+    if ((events & (POLLHUP | POLLERR | POLLNVAL)) && !(events & POLLOUT)) {
+      s.Lost("poll", ENXIO);
+      break;
+    }
+  }
+  return written > 0 || size == 0 ? static_cast<long>(written) : -1;
+}
+
+bool SerialDevice::Drain(int timeout_ms) {
+  State& s = *state_;
+  // tcdrain has no time limit and can block for ever under flow control: poll the queue.
+  const auto deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
+  for (;;) {
+    int queued = 0;
+    if (ioctl(s.fd, TIOCOUTQ, &queued) != 0) return s.Fail("ioctl(TIOCOUTQ)", errno);
+    if (queued == 0) return true;
+    if (Clock::now() >= deadline) return s.Fail("tcdrain", ETIMEDOUT);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+}
+
+bool SerialDevice::ClearErrors(SerialStatus* status) {
+  State& s = *state_;
+  int input = 0;
+  int output = 0;
+  if (ioctl(s.fd, FIONREAD, &input) != 0) return s.Fail("ioctl(FIONREAD)", errno);
+  if (ioctl(s.fd, TIOCOUTQ, &output) != 0) return s.Fail("ioctl(TIOCOUTQ)", errno);
+  if (status)
+    *status = SerialStatus{static_cast<std::size_t>(input), static_cast<std::size_t>(output)};
+  return true;
+}
+
+bool SerialDevice::Purge(bool input, bool output) {
+  State& s = *state_;
+  if (!input && !output) return true;
+  const int queue = input && output ? TCIOFLUSH : input ? TCIFLUSH : TCOFLUSH;
+  if (tcflush(s.fd, queue) != 0) return s.Fail("tcflush", errno);
+  return true;
+}
+
+bool SerialDevice::SetDtr(bool raised) {
+  State& s = *state_;
+  if (s.fd < 0) return s.Fail("ioctl(TIOCMBIS/TIOCMBIC)", EBADF);
+  return s.ModemLines(TIOCM_DTR, raised);
+}
+
+bool SerialDevice::IsGone() const {
+  return state_->gone.load();
+}
+
+SystemError SerialDevice::LastError() const {
+  std::lock_guard lock(state_->error_mutex);
+  return state_->error;
+}
+
+}  // namespace platform
