@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "tarvo/platform/system_error.h"
+
+namespace platform {
+
+enum class ThreadPriority { kNormal, kBelowNormal };
+
+// A worker thread that ends with an exit code. The object must stay alive until Join returns.
+class Thread {
+ public:
+  Thread() = default;
+  ~Thread();  // joins a thread still running
+  Thread(const Thread&) = delete;
+  Thread& operator=(const Thread&) = delete;
+
+  // Starts body on a new thread; false (see LastError) when the system cannot start one.
+  // kBelowNormal on POSIX raises the thread's nice value by two; lowering a thread's priority
+  // needs no privilege.
+  bool Start(std::function<int()> body, ThreadPriority priority = ThreadPriority::kNormal);
+  bool IsRunning() const { return thread_.joinable(); }
+  // Waits until the thread has ended and returns its exit code; 0 when none was started.
+  int Join();
+  SystemError LastError() const { return error_; }
+
+ private:
+  std::thread thread_;
+  int exit_code_ = 0;
+  SystemError error_;
+};
+
+// Sets the calling thread's locale by Windows locale id: 1033 English (United States), 1028
+// Chinese (Taiwan), each where the system has it installed; otherwise, and for every other id,
+// the C locale. The thread's previous locale comes back at destruction.
+class ScopedThreadLocale {
+ public:
+  explicit ScopedThreadLocale(unsigned locale_id);
+  ~ScopedThreadLocale();
+  ScopedThreadLocale(const ScopedThreadLocale&) = delete;
+  ScopedThreadLocale& operator=(const ScopedThreadLocale&) = delete;
+
+  const std::string& Name() const { return name_; }  // the locale in use, "C" as fallback
+
+ private:
+  void* locale_ = nullptr;
+  void* previous_ = nullptr;
+  std::string name_;
+};
+
+}  // namespace platform
