@@ -34,6 +34,9 @@ class FakeSystemCalls : public platform::posix::SystemCalls {
   ssize_t RealRead(int fd, void* buffer, std::size_t size) {
     return SystemCalls::Read(fd, buffer, size);
   }
+  int RealPoll(pollfd* fds, nfds_t count, int timeout_ms) {
+    return SystemCalls::Poll(fds, count, timeout_ms);
+  }
   ssize_t RealWrite(int fd, const void* data, std::size_t size) {
     return SystemCalls::Write(fd, data, size);
   }
