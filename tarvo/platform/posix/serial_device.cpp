@@ -106,6 +106,15 @@ struct SerialDevice::State {
     gone.store(true);
     return Fail(call, number);
   }
+  // The same, for the operations that answer a count.
+  long FailCount(const char* call, int number) {
+    Fail(call, number);
+    return -1;
+  }
+  long LostCount(const char* call, int number) {
+    Lost(call, number);
+    return -1;
+  }
   bool ModemLines(int bits, bool raised) {
     if (ioctl(fd, raised ? TIOCMBIS : TIOCMBIC, &bits) == 0 || NoModemLines(errno)) return true;
     return Fail("ioctl(TIOCMBIS/TIOCMBIC)", errno);
@@ -341,28 +350,28 @@ void SerialDevice::CancelWait() {
 
 long SerialDevice::Read(void* buffer, std::size_t size) {
   State& s = *state_;
-  if (s.fd < 0) return s.Fail("read", EBADF), -1;
+  if (s.fd < 0) return s.FailCount("read", EBADF);
   if (size == 0) return 0;
   if (s.timeouts.read_ms > 0) {
     short events = 0;
     const int result = s.PollDevice(POLLIN, events, static_cast<int>(s.timeouts.read_ms));
-    if (result < 0) return s.Fail("poll", errno), -1;
+    if (result < 0) return s.FailCount("poll", errno);
     if (result == 0) return 0;
   }
   for (;;) {
     const ssize_t count = posix::Calls().Read(s.fd, buffer, size);
     if (count > 0) return static_cast<long>(count);
-    if (count == 0) return s.Lost("read", ENXIO), -1;  // end of file: the device hung up
+    if (count == 0) return s.LostCount("read", ENXIO);  // end of file: the device hung up
     if (errno == EINTR) continue;
     if (errno == EAGAIN || errno == EWOULDBLOCK) return 0;
     // EIO after the far end closed, ENXIO or ENODEV after an unplug: none of them passes.
-    return s.Lost("read", errno), -1;
+    return s.LostCount("read", errno);
   }
 }
 
 long SerialDevice::Write(const void* data, std::size_t size) {
   State& s = *state_;
-  if (s.fd < 0) return s.Fail("write", EBADF), -1;
+  if (s.fd < 0) return s.FailCount("write", EBADF);
   const auto* bytes = static_cast<const unsigned char*>(data);
   const auto deadline = Clock::now() + std::chrono::milliseconds(s.timeouts.write_ms);
   std::size_t written = 0;
