@@ -1,0 +1,52 @@
+#include "tools/tarvo/port_options.h"
+
+#include <cerrno>
+#include <map>
+
+namespace tarvo::tool {
+namespace {
+
+const std::map<std::string, int> kParities = {
+    {"none", 0}, {"even", 1}, {"odd", 2}, {"mark", 3}, {"space", 4}};
+
+}  // namespace
+
+_DcdTx PortOptions::Connection() const {
+  _DcdTx connection;
+  connection.strPort = device;
+  connection.dwBaudRate = static_cast<std::uint32_t>(baud);
+  connection.nByteSize = 8;
+  connection.nParity = kParities.at(parity);
+  connection.nStopBits = 0;
+  connection.bRtsCts = rts_cts ? 1 : 0;
+  return connection;
+}
+
+std::string DescribeOpenFailure(const std::string& device, const platform::SystemError& error) {
+  switch (error.number) {
+    case ENOENT:
+    case ENODEV:
+    case ENXIO:
+      return "cannot open " + device + ": no such device";
+    case EBUSY:
+    case EAGAIN:
+      return "cannot open " + device + ": it is in use by another program";
+    case EACCES:
+    case EPERM:
+      return "cannot open " + device +
+             ": permission denied (is your user in the group that owns it, often dialout?)";
+    default:
+      return "cannot open " + device + ": " + error.Text();
+  }
+}
+
+void AddPortOptions(CLI::App& command, PortOptions& options) {
+  command.add_option("--port", options.device, "Serial device, e.g. /dev/ttyUSB0")->required();
+  command.add_option("--baud", options.baud, "Bit rate")->capture_default_str();
+  command.add_option("--parity", options.parity, "Parity")
+      ->capture_default_str()
+      ->check(CLI::IsMember({"none", "even", "odd", "mark", "space"}));
+  command.add_flag("--rtscts", options.rts_cts, "RTS/CTS hardware handshake");
+}
+
+}  // namespace tarvo::tool
