@@ -10,6 +10,7 @@
 #include "tarvo/nmea/core/sentence.h"
 #include "tarvo/nmea/light/light_records.h"
 #include "tarvo/nmea/light/nmea_sentence.h"
+#include "tarvo/radio/fenno_port.h"
 #include "tarvo/receiver/tarvo_port.h"
 #include "tarvo/serial/dcd_tx.h"
 #include "tarvo/serial/tty_new.h"

@@ -1,0 +1,29 @@
+#include "kolvi/my_serial_port.h"
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+void Pause(unsigned long milliseconds) {
+  if (milliseconds > 0) std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+}  // namespace
+
+unsigned long CMySerialPort::WriteToPort(const unsigned char* data, unsigned long length,
+                                         int nPauseAfterMs, unsigned long dwPauseBeforeMs,
+                                         int bDiscardInput) {
+  if (!m_device.IsOpen() || (!data && length > 0)) return 0;
+  Pause(dwPauseBeforeMs);
+  if (bDiscardInput) m_device.Purge(true, false);
+  const long written = length > 0 ? m_device.Write(data, length) : 0;
+  Pause(nPauseAfterMs > 0 ? static_cast<unsigned long>(nPauseAfterMs) : 0);
+  return written > 0 ? static_cast<unsigned long>(written) : 0;
+}
+
+void CMySerialPort::vWriteToPort(const std::string& text, int nPauseAfterMs,
+                                 unsigned long dwPauseBeforeMs) {
+  WriteToPort(reinterpret_cast<const unsigned char*>(text.data()), text.size(), nPauseAfterMs,
+              dwPauseBeforeMs, 0);
+}

@@ -1,0 +1,58 @@
+#include "tarvo/platform/read_only_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace platform {
+
+ReadOnlyFile::~ReadOnlyFile() {
+  Close();
+}
+
+bool ReadOnlyFile::Fail(const char* call, int number) {
+  error_ = SystemError{call, number};
+  return false;
+}
+
+bool ReadOnlyFile::Open(const std::string& path) {
+  Close();
+  do {
+    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  } while (fd_ < 0 && errno == EINTR);
+  return fd_ >= 0 || Fail("open", errno);
+}
+
+void ReadOnlyFile::Close() {
+  if (fd_ >= 0) ::close(fd_);  // never retried: the descriptor is gone either way
+  fd_ = -1;
+}
+
+std::int64_t ReadOnlyFile::Length() {
+  struct stat status {};
+  if (::fstat(fd_, &status) != 0) return Fail("fstat", errno), -1;
+  return static_cast<std::int64_t>(status.st_size);
+}
+
+bool ReadOnlyFile::SeekToStart() {
+  return ::lseek(fd_, 0, SEEK_SET) == 0 || Fail("lseek", errno);
+}
+
+long ReadOnlyFile::Read(void* buffer, std::size_t size) {
+  auto* bytes = static_cast<unsigned char*>(buffer);
+  std::size_t total = 0;
+  while (total < size) {
+    const ssize_t count = ::read(fd_, bytes + total, size - total);
+    if (count == 0) break;
+    if (count < 0) {
+      if (errno == EINTR) continue;
+      return Fail("read", errno), -1;
+    }
+    total += static_cast<std::size_t>(count);
+  }
+  return static_cast<long>(total);
+}
+
+}  // namespace platform
