@@ -12,18 +12,18 @@ void Pause(unsigned long milliseconds) {
 }  // namespace
 
 unsigned long CMySerialPort::WriteToPort(const unsigned char* data, unsigned long length,
-                                         int nPauseAfterMs, unsigned long dwPauseBeforeMs,
+                                         int nDrainWaitMs, unsigned long dwPauseBeforeMs,
                                          int bDiscardInput) {
   if (!m_device.IsOpen() || (!data && length > 0)) return 0;
   Pause(dwPauseBeforeMs);
   if (bDiscardInput) m_device.Purge(true, false);
   const long written = length > 0 ? m_device.Write(data, length) : 0;
-  Pause(nPauseAfterMs > 0 ? static_cast<unsigned long>(nPauseAfterMs) : 0);
+  if (nDrainWaitMs > 0) m_device.Drain(nDrainWaitMs);
   return written > 0 ? static_cast<unsigned long>(written) : 0;
 }
 
-void CMySerialPort::vWriteToPort(const std::string& text, int nPauseAfterMs,
+void CMySerialPort::vWriteToPort(const std::string& text, int nDrainWaitMs,
                                  unsigned long dwPauseBeforeMs) {
-  WriteToPort(reinterpret_cast<const unsigned char*>(text.data()), text.size(), nPauseAfterMs,
+  WriteToPort(reinterpret_cast<const unsigned char*>(text.data()), text.size(), nDrainWaitMs,
               dwPauseBeforeMs, 0);
 }

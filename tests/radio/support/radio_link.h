@@ -1,0 +1,55 @@
+#pragma once
+
+// A radio port opened on a real pseudo-terminal; the test reads what the radio (or the
+// receiver, for pass-through text) receives at the far end.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/support/pseudo_terminal.h"
+#include "tarvo/radio/fenno_port.h"
+
+namespace test_support {
+
+inline Bytes BytesOf(const std::string& text) {
+  return Bytes(text.begin(), text.end());
+}
+
+template <std::size_t N>
+Bytes BytesOf(const unsigned char (&table)[N]) {
+  return Bytes(table, table + N);
+}
+
+// A frame with no payload and the XOR on: 0x40 ^ code ^ ~code is always 0xBF.
+inline Bytes BareFrame(std::uint8_t code) {
+  return {0x40, code, static_cast<std::uint8_t>(~code), 0x00, 0x00, 0xBF};
+}
+
+// What the receiver gets when the bytes go through it to the radio.
+inline Bytes PassThrough(const Bytes& bytes) {
+  std::string text = "SENDHEX COM2 " + std::to_string(bytes.size()) + " ";
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  for (std::uint8_t byte : bytes) {
+    text += kDigits[byte >> 4];
+    text += kDigits[byte & 0x0F];
+  }
+  return BytesOf(text + "\r\n");
+}
+
+class RadioLinkTest : public testing::Test {
+ protected:
+  void SetUp() override { ASSERT_EQ(port.bOpenPort(terminal.Name(), 9600), 1); }
+
+  // The next count bytes at the far end (fewer if they don't come).
+  Bytes Next(std::size_t count) const { return terminal.Receive(count, 2000); }
+  // True when nothing more arrives for a short while.
+  bool Quiet() const { return terminal.Receive(1, 30).empty(); }
+
+  PseudoTerminal terminal;
+  CFennoPort port;
+};
+
+}  // namespace test_support

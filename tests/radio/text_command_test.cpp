@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "radio/support/radio_link.h"
+
+namespace {
+
+using test_support::Bytes;
+using test_support::BytesOf;
+using TextCommandTest = test_support::RadioLinkTest;
+
+TEST_F(TextCommandTest, FramesNameAndArgumentsByteForByte) {
+  struct Row {
+    std::string text;
+    Bytes frame;
+  };
+  const Row rows[] = {
+      {"SI", {0x24, 0x24, 0x53, 0x49, 0x18, 0x00, 0x02, 0x0D, 0x0A}},
+      {"ST,B0", {0x24, 0x24, 0x53, 0x54, 0x18, 0x01, 0x00, 0x1E, 0x0D, 0x0A}},
+      {"ST,B2", {0x24, 0x24, 0x53, 0x54, 0x18, 0x01, 0x02, 0x1C, 0x0D, 0x0A}},
+      {"RH", {0x24, 0x24, 0x52, 0x48, 0x18, 0x00, 0x02, 0x0D, 0x0A}},
+      {"RH,B1,B2,B3", {0x24, 0x24, 0x52, 0x48, 0x18, 0x03, 0x01, 0x02, 0x03, 0x01, 0x0D, 0x0A}},
+      // Two and four bytes, low byte first; a blank separates as a comma does.
+      {"XY,W4660 L305419896",
+       {0x24, 0x24, 0x58, 0x59, 0x18, 0x06, 0x34, 0x12, 0x78, 0x56, 0x34, 0x12, 0x31, 0x0D, 0x0A}},
+      // S takes the rest of the text as it stands, commas and kind letters included.
+      {"XY,Sabc", {0x24, 0x24, 0x58, 0x59, 0x18, 0x03, 0x61, 0x62, 0x63, 0x7A, 0x0D, 0x0A}},
+      {"XY,Sa,B1", {0x24, 0x24, 0x58, 0x59, 0x18, 0x04, 0x61, 0x2C, 0x42, 0x31, 0x23, 0x0D, 0x0A}},
+      // One argument per separator: the B after a digit is ignored.
+      {"RH,B1B2", {0x24, 0x24, 0x52, 0x48, 0x18, 0x01, 0x01, 0x02, 0x0D, 0x0A}},
+      // Only the low 8 bits of a B; kind letters in lower case; negative numbers wrap.
+      {"AB,B300",
+       {0x24, 0x24, 0x41, 0x42, 0x18, 0x01, 0x2C, 0x2C ^ 0x41 ^ 0x42 ^ 0x18 ^ 0x01, 0x0D, 0x0A}},
+      {"ab,w-1",
+       {0x24, 0x24, 0x61, 0x62, 0x18, 0x02, 0xFF, 0xFF, 0x61 ^ 0x62 ^ 0x18 ^ 0x02, 0x0D, 0x0A}},
+      // Leading blanks before the number are read; a letter without a number appends nothing.
+      {"AB,B  7,Bx",
+       {0x24, 0x24, 0x41, 0x42, 0x18, 0x01, 0x07, 0x07 ^ 0x41 ^ 0x42 ^ 0x18 ^ 0x01, 0x0D, 0x0A}},
+      // Non-letters before and inside the name are skipped; a kind letter needs a separator.
+      {"1-S2T B5",
+       {0x24, 0x24, 0x53, 0x54, 0x18, 0x01, 0x05, 0x53 ^ 0x54 ^ 0x18 ^ 0x01 ^ 0x05, 0x0D, 0x0A}},
+      {"STB5", {0x24, 0x24, 0x53, 0x54, 0x18, 0x00, 0x53 ^ 0x54 ^ 0x18, 0x0D, 0x0A}},
+      // The text ends at its first zero byte.
+      {std::string("ST,B1\0,B2", 9), {0x24, 0x24, 0x53, 0x54, 0x18, 0x01, 0x01, 0x1F, 0x0D, 0x0A}},
+  };
+  for (const Row& row : rows) {
+    port.vSendOrmunString(row.text, 0, 0);
+    EXPECT_EQ(Next(row.frame.size()), row.frame) << row.text;
+    EXPECT_TRUE(Quiet()) << row.text;
+  }
+}
+
+TEST_F(TextCommandTest, TextsWithoutAFrameSendNothing) {
+  const std::string rows[] = {"", "S", "1,2,B3", std::string("S\0T", 3),
+                              // 256 argument bytes: more than the length byte counts.
+                              "XY,S" + std::string(256, 'a'), "XY,W1,L2,S" + std::string(250, 'a')};
+  for (const std::string& text : rows) {
+    port.vSendOrmunString(text, 0, 0);
+    EXPECT_TRUE(Quiet()) << text.size();
+  }
+}
+
+TEST_F(TextCommandTest, LongTextsAreFramedWhileTheArgumentsFit) {
+  // 255 argument bytes are the most; the length of the text itself does not matter.
+  const std::string most(255, 'z');
+  port.vSendOrmunString("XY,S" + most, 0, 0);
+  const Bytes frame = Next(264);
+  ASSERT_EQ(frame.size(), 264u);
+  EXPECT_EQ(frame[5], 255);
+  EXPECT_EQ(Bytes(frame.begin() + 6, frame.begin() + 261), BytesOf(most));
+  EXPECT_EQ(frame[261], 0x9C);  // 58 ^ 59 ^ 18 ^ FF, and 255 z's leave one z (7A)
+
+  port.vSendOrmunString("AB" + std::string(5000, ' ') + "B9", 0, 0);
+  EXPECT_EQ(Next(10), (Bytes{0x24, 0x24, 0x41, 0x42, 0x18, 0x01, 0x09,
+                             0x41 ^ 0x42 ^ 0x18 ^ 0x01 ^ 0x09, 0x0D, 0x0A}));
+  EXPECT_TRUE(Quiet());
+}
+
+TEST_F(TextCommandTest, GoesStraightToThePortEvenThroughTheReceiver) {
+  port.m_bViaOEM = 1;
+  port.vSendOrmunString("SI", 0, 0);
+  EXPECT_EQ(Next(9), (Bytes{0x24, 0x24, 0x53, 0x49, 0x18, 0x00, 0x02, 0x0D, 0x0A}));
+  EXPECT_TRUE(Quiet());
+}
+
+}  // namespace
