@@ -11,6 +11,7 @@ namespace {
 using test_support::BareFrame;
 using test_support::Bytes;
 using test_support::BytesOf;
+using test_support::Joined;
 using test_support::PassThrough;
 using CommandQueueTest = test_support::RadioLinkTest;
 
@@ -89,12 +90,6 @@ TEST_F(CommandQueueTest, GpsSequenceChainsTheModeSwitchIntoTheNextStep) {
   steps.push_back(kSetB0);  // the last entry: nothing chained after it
   port.m_nTotalCmd = 44;
   ExpectSteps(port, terminal, steps);
-}
-
-Bytes Joined(std::initializer_list<Bytes> parts) {
-  Bytes all;
-  for (const Bytes& part : parts) all.insert(all.end(), part.begin(), part.end());
-  return all;
 }
 
 // Runs the queue call by call; each call must return the entries held when it began.

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,12 @@ inline Bytes BytesOf(const std::string& text) {
 template <std::size_t N>
 Bytes BytesOf(const unsigned char (&table)[N]) {
   return Bytes(table, table + N);
+}
+
+inline Bytes Joined(std::initializer_list<Bytes> parts) {
+  Bytes all;
+  for (const Bytes& part : parts) all.insert(all.end(), part.begin(), part.end());
+  return all;
 }
 
 // A frame with no payload and the XOR on: 0x40 ^ code ^ ~code is always 0xBF.
