@@ -39,6 +39,42 @@ const Table kTables[] = {
 constexpr unsigned char kLastTableCode = kFirstTableCode + std::size(kTables) - 1;
 static_assert(kLastTableCode == 152);
 
+// The table a code sends, or null.
+const Table* TableFor(unsigned char code, unsigned char writeTimeKind) {
+  static const Table kPower = Of(g_bReadPowCmd);
+  static const Table kFrequency = Of(g_bReadFreCmd);
+  static const Table kWriteTimeOther = Of(g_bWrTime_3);
+  if (code == 1) return &kPower;
+  if (code == 2) return &kFrequency;
+  if (code == kWriteTimeCode && writeTimeKind != 2) return &kWriteTimeOther;
+  if (code >= kFirstTableCode && code <= kLastTableCode) return &kTables[code - kFirstTableCode];
+  return nullptr;
+}
+
+// The text commands of the queue. "ST" switches the radio's mode; its port value lets the
+// command leave the port before the call goes on.
+struct TextStep {
+  unsigned char code;
+  const char* text;
+  int port_value;
+  bool chains;  // the next entry goes out in the same call
+};
+constexpr unsigned char kSetModeZeroCode = 31;
+constexpr unsigned char kReadHoldingCode = 34;
+constexpr TextStep kTextSteps[] = {
+    {30, "SI", 0, false},
+    {kSetModeZeroCode, "ST,B0", 300, true},
+    {32, "ST,B2", 800, true},
+    {33, "RH", 0, false},
+};
+
+const TextStep* TextStepFor(unsigned char code) {
+  for (const TextStep& step : kTextSteps) {
+    if (step.code == code) return &step;
+  }
+  return nullptr;
+}
+
 // A programming sequence: its opening code, every table, then its closing codes.
 std::vector<unsigned char> Programming(unsigned char opening,
                                        std::initializer_list<unsigned char> closing) {
@@ -123,42 +159,24 @@ int CFennoPort::nSendCommandArray() {
 }
 
 bool CFennoPort::bSendCode(unsigned char code) {
-  // The radio switches mode after "ST"; with a single entry left there is nothing to hurry.
   const bool more = m_byCmdArray.size() > 1;
-  switch (code) {
-    case 1:
-      WriteToPortOEM(g_bReadPowCmd, sizeof g_bReadPowCmd, 0, 0);
-      return false;
-    case 2:
-      WriteToPortOEM(g_bReadFreCmd, sizeof g_bReadFreCmd, 0, 0);
-      return false;
-    case 30:
-      vSendOrmunString("SI", 0, 0);
-      return false;
-    case 31:
-      vSendOrmunString("ST,B0", 300, 0);
-      if (more) bWaitWriteBufferEmpty();
-      return more;
-    case 32:
-      vSendOrmunString("ST,B2", 800, 0);
-      return more;
-    case 33:
-      vSendOrmunString("RH", 0, 0);
-      return false;
-    case 34:
-      vSendOrmunString(platform::Format("RH,B%u,B%u,B%u", m_byRhValue1, m_byRhValue2, m_byRhValue3),
-                       0, 0);
-      return false;
-    default:
-      break;
+  if (code == kReadHoldingCode) {
+    vSendOrmunString(platform::Format("RH,B%u,B%u,B%u", m_byRhValue1, m_byRhValue2, m_byRhValue3),
+                     0, 0);
+    return false;
+  }
+  if (const TextStep* step = TextStepFor(code)) {
+    vSendOrmunString(step->text, step->port_value, 0);
+    // The mode switches hurry on to the next entry, unless it is the last one; after "ST,B0"
+    // the radio must have the whole command first.
+    if (!step->chains || !more) return false;
+    if (code == kSetModeZeroCode) bWaitWriteBufferEmpty();
+    return true;
   }
   if (IsBareFrameCode(code)) {
     vSendCommand(code, 1, 0, nullptr, 0, 0);
-  } else if (code == kWriteTimeCode && m_byWrTimeKind != 2) {
-    WriteToPortOEM(g_bWrTime_3, sizeof g_bWrTime_3, 0, 0);
-  } else if (code >= kFirstTableCode && code <= kLastTableCode) {
-    const Table& table = kTables[code - kFirstTableCode];
-    WriteToPortOEM(table.bytes, table.length, 0, 0);
+  } else if (const Table* table = TableFor(code, m_byWrTimeKind)) {
+    WriteToPortOEM(table->bytes, table->length, 0, 0);
   }
   return false;  // any other code is consumed without a word
 }
