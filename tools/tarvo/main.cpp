@@ -10,6 +10,7 @@ int main(int argc, char** argv) {
   int exit_status = 0;
   tarvo::tool::AddDecodeCommand(app, exit_status);
   tarvo::tool::AddMonitorCommand(app, exit_status);
+  tarvo::tool::AddRadioCommand(app, exit_status);
   tarvo::tool::AddSimulateCommand(app, exit_status);
   CLI11_PARSE(app, argc, argv);
   return exit_status;

@@ -20,6 +20,9 @@ using Clock = std::chrono::steady_clock;
 
 // After this long without bytes from the host, a request it left unfinished is answered.
 constexpr int kQuietMilliseconds = 30;
+// While the host works the radio, the receiver holds its sentences back, so that the radio's
+// answers are all the host reads.
+constexpr auto kRadioSessionPause = std::chrono::milliseconds(1500);
 
 }  // namespace
 
@@ -69,6 +72,7 @@ void ReceiverSimulator::Run(const std::atomic<bool>& stop) {
   const auto fix_interval = std::chrono::milliseconds(1000 / settings_.fixes_per_second);
   auto next_fix = start;
   auto last_input = start;
+  auto last_radio_request = start - kRadioSessionPause;
   bool input_pending = false;
 
   while (!stop.load()) {
@@ -76,7 +80,9 @@ void ReceiverSimulator::Run(const std::atomic<bool>& stop) {
     const double elapsed = std::chrono::duration<double>(now - start).count();
     if (settings_.duration_seconds > 0 && elapsed >= settings_.duration_seconds) return;
 
-    if (now >= next_fix) {
+    if (now >= next_fix && now - last_radio_request < kRadioSessionPause) {
+      next_fix += fix_interval;  // a fix held back
+    } else if (now >= next_fix) {
       const auto wall = std::chrono::system_clock::now();
       const std::time_t utc = std::chrono::system_clock::to_time_t(wall);
       const int hundredths = static_cast<int>(
@@ -97,7 +103,10 @@ void ReceiverSimulator::Run(const std::atomic<bool>& stop) {
       char buffer[4096];
       const ssize_t count = read(controller_, buffer, sizeof buffer);
       if (count > 0) {
+        const int radio_requests = protocol_.RadioRequestsAcknowledged();
         Send(protocol_.Receive(std::string(buffer, static_cast<std::size_t>(count))));
+        if (protocol_.RadioRequestsAcknowledged() != radio_requests)
+          last_radio_request = Clock::now();
         last_input = Clock::now();
         input_pending = true;
       }
