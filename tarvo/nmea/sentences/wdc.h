@@ -1,0 +1,13 @@
+#pragma once
+
+#include "tarvo/nmea/sentences/waypoint_distance.h"
+
+// WDC: distance to a waypoint along the great circle.
+//
+//   $--WDC,x.x,N,c--c*hh
+class WDC : public tarvo::nmea::WaypointDistance<WDC> {
+ public:
+  WDC();
+  WDC(const WDC&) = default;
+  const WDC& operator=(const WDC& other) { return AssignMembers(other); }
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "tarvo/nmea/sentences/waypoint_distance.h"
+
+// WDR: distance to a waypoint along the rhumb line.
+//
+//   $--WDR,x.x,N,c--c*hh
+class WDR : public tarvo::nmea::WaypointDistance<WDR> {
+ public:
+  WDR();
+  WDR(const WDR&) = default;
+  const WDR& operator=(const WDR& other) { return AssignMembers(other); }
+};
