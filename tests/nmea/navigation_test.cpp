@@ -3,12 +3,7 @@
 #include "nmea/support/decoder_samples.h"
 #include "tarvo/tarvo.h"
 
-using tarvo_test::LastErrorMessage;
-using tarvo_test::MakeSample;
-using tarvo_test::Members;
-using tarvo_test::Sample;
-using tarvo_test::WithChecksum;
-
+namespace tarvo_test {
 namespace {
 
 std::vector<Sample> NavigationSamples() {
@@ -108,47 +103,11 @@ std::vector<Sample> NavigationSamples() {
   };
 }
 
-class NavigationSample : public ::testing::TestWithParam<Sample> {};
-
-TEST_P(NavigationSample, DecodesThroughTheDispatcherAndDirectly) {
-  tarvo_test::CheckSampleThroughDispatcher(GetParam());
-  tarvo_test::CheckSampleDirectly(GetParam());
-}
-
-TEST_P(NavigationSample, WrittenSentenceParsesBackToTheSameMembers) {
-  if (!GetParam().round_trip) GTEST_SKIP() << "the waypoint list is not written";
-  tarvo_test::CheckRoundTrip(GetParam());
-}
-
-TEST_P(NavigationSample, GuardJudgesMissingAndWrongChecksums) {
-  const Sample& sample = GetParam();
-  std::unique_ptr<RESPONSE> decoder = sample.make();
-  const std::string mnemonic = decoder->Mnemonic;
-  if (mnemonic == "RTE") {
-    // RTE takes every sentence, whatever its checksum.
-    CSENTENCE sentence;
-    sentence = tarvo_test::WithWrongChecksum(sample.body);
-    EXPECT_EQ(decoder->Parse(sentence), 1);
-    return;
-  }
-  tarvo_test::CheckWrongChecksumRefused(sample);
-  CSENTENCE sentence;
-  sentence = sample.body + "\r\n";
-  LastErrorMessage().clear();
-  const bool strict = mnemonic == "RMB";
-  EXPECT_EQ(decoder->Parse(sentence), strict ? 0 : 1);
-  EXPECT_EQ(LastErrorMessage(), strict ? "Missing Checksum" : "");
-}
-
-INSTANTIATE_TEST_SUITE_P(Catalogue, NavigationSample, ::testing::ValuesIn(NavigationSamples()),
-                         [](const auto& sample_info) { return std::to_string(sample_info.index); });
+INSTANTIATE_TEST_SUITE_P(Navigation, DecoderSample, ::testing::ValuesIn(NavigationSamples()),
+                         SampleName);
 
 TEST(NavigationWrite, FieldsAndLettersAsWritten) {
-  const struct {
-    const char* body;  // parsed first, or null for a decoder straight after construction
-    RESPONSE* decoder;
-    const char* written;
-  } rows[] = {
+  CheckWrites({
       {nullptr, new AAM, "$--AAM,,,0.000,N,"},
       {"$GPAPB,A,A,0.10,R,N,V,V,011,M,DEST,011,M,011,M", new APB,
        "$--APB,A,A,0.100,R,N,V,V,11.000,M,DEST,11.000,M,11.000,M"},
@@ -160,18 +119,7 @@ TEST(NavigationWrite, FieldsAndLettersAsWritten) {
       {"$GPRTE,2,1,w,R1,A,B", new RTE, "$--RTE,2.000,1.000,w,R1"},
       {"$GPXTR,0.25,,N", new XTR, "$--XTR,0.250,,N"},
       {nullptr, new WNC, "$--WNC,0.000,N,0.000,K,,"},
-  };
-  for (const auto& row : rows) {
-    std::unique_ptr<RESPONSE> decoder(row.decoder);
-    if (row.body != nullptr) {
-      CSENTENCE sentence;
-      sentence = WithChecksum(row.body);
-      ASSERT_EQ(decoder->Parse(sentence), 1) << row.body;
-    }
-    CSENTENCE written;
-    EXPECT_EQ(decoder->Write(written), 1);
-    EXPECT_EQ(written.Text, WithChecksum(row.written));
-  }
+  });
 }
 
 TEST(Bod, DescribesBothBearingsPaddedToFiveColumns) {
@@ -179,7 +127,7 @@ TEST(Bod, DescribesBothBearingsPaddedToFiveColumns) {
   nmea << "$GPBOD,5,T,7.5,M,B,A\r\n";
   ASSERT_EQ(nmea.Parse(), 1);
   EXPECT_EQ(nmea.PlainEnglishText, "You are bearing  5.00 degrees true ( 7.50 degrees magnetic).");
-  nmea << tarvo_test::WithWrongChecksum("$GPBOD,9,T,9,M,B,A").c_str();
+  nmea << WithWrongChecksum("$GPBOD,9,T,9,M,B,A").c_str();
   EXPECT_EQ(nmea.Parse(), 0);
   EXPECT_DOUBLE_EQ(nmea.BODDecoder.TrueBearing, 5.0);
   EXPECT_DOUBLE_EQ(nmea.BODDecoder.MagneticBearing, 7.5);
@@ -275,3 +223,4 @@ TEST(NavigationAssignment, CopiesEveryMemberButNotIdentity) {
 }
 
 }  // namespace
+}  // namespace tarvo_test

@@ -3,16 +3,7 @@
 #include "nmea/support/decoder_samples.h"
 #include "tarvo/tarvo.h"
 
-using tarvo_test::CheckRoundTrip;
-using tarvo_test::CheckSampleDirectly;
-using tarvo_test::CheckSampleThroughDispatcher;
-using tarvo_test::CheckWrongChecksumRefused;
-using tarvo_test::LastErrorMessage;
-using tarvo_test::MakeSample;
-using tarvo_test::Members;
-using tarvo_test::Sample;
-using tarvo_test::WithChecksum;
-
+namespace tarvo_test {
 namespace {
 
 std::vector<Sample> PositioningSamples() {
@@ -121,44 +112,15 @@ std::vector<Sample> PositioningSamples() {
   };
 }
 
-class PositioningSample : public ::testing::TestWithParam<Sample> {};
-
-TEST_P(PositioningSample, DecodesThroughTheDispatcherAndDirectly) {
-  CheckSampleThroughDispatcher(GetParam());
-  CheckSampleDirectly(GetParam());
-}
-
-TEST_P(PositioningSample, WrittenSentenceParsesBackToTheSameMembers) {
-  CheckRoundTrip(GetParam());
-}
-
-TEST_P(PositioningSample, WrongChecksumIsRefusedAndChangesNothing) {
-  CheckWrongChecksumRefused(GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(Catalogue, PositioningSample, ::testing::ValuesIn(PositioningSamples()),
-                         [](const auto& sample_info) { return std::to_string(sample_info.index); });
-
-// A sentence without "*hh": taken by every decoder here but RMC, which refuses it.
-TEST(PositioningGuard, MissingChecksumRefusedOnlyByRmc) {
-  for (const Sample& sample : PositioningSamples()) {
-    std::unique_ptr<RESPONSE> decoder = sample.make();
-    CSENTENCE sentence;
-    sentence = sample.body + "\r\n";
-    LastErrorMessage().clear();
-    const bool strict = decoder->Mnemonic == "RMC";
-    EXPECT_EQ(decoder->Parse(sentence), strict ? 0 : 1) << sample.label;
-    EXPECT_EQ(LastErrorMessage(), strict ? "Missing Checksum" : "") << sample.label;
-  }
-}
+INSTANTIATE_TEST_SUITE_P(Positioning, DecoderSample, ::testing::ValuesIn(PositioningSamples()),
+                         SampleName);
 
 TEST(PositioningGuard, BadChecksumKeepsThePreviousSentence) {
   CNMEA0183 nmea;
   nmea << WithChecksum("$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W").c_str();
   ASSERT_EQ(nmea.Parse(), 1);
   const std::string description = nmea.PlainEnglishText;
-  nmea << tarvo_test::WithWrongChecksum("$GPRMC,010203,V,0100.000,S,00100.000,W,1,2,010100,,")
-              .c_str();
+  nmea << WithWrongChecksum("$GPRMC,010203,V,0100.000,S,00100.000,W,1,2,010100,,").c_str();
   EXPECT_EQ(nmea.Parse(), 0);
   EXPECT_EQ(nmea.RMCDecoder.UtcText, "123519");
   EXPECT_DOUBLE_EQ(nmea.RMCDecoder.SpeedKnots, 22.4);
@@ -185,24 +147,15 @@ TEST(PositioningPlainEnglish, RmcAndGllDescribeTimePositionAndMotion) {
 }
 
 TEST(PositioningWrite, EmptiedDecodersWriteTheirEmptyFields) {
-  const struct {
-    RESPONSE* decoder;
-    const char* written;
-  } rows[] = {
-      {new VTG, "$--VTG,0.000,T,0.000,M,0.000,N,0.000,K"},
-      {new GSV, "$--GSV,0,0,0"},
-      {new GSA, "$--GSA,,,,,,,,,,,,,,,0.000,0.000,0.000"},
-      {new ZDA, "$--ZDA,,0,0,0,0,0"},
-      {new GLL, "$--GLL,0000.00000000,,00000.00000000,,,"},
-      {new RMC, "$--RMC,,,0000.00000000,,00000.00000000,,0.000,0.000,,0.000,"},
-      {new ALM, "$--ALM,0,0,0,0,0000,0000,0000,0000,0000,0000,0000,0000,0000,0000,0000"},
-  };
-  for (const auto& row : rows) {
-    std::unique_ptr<RESPONSE> decoder(row.decoder);
-    CSENTENCE sentence;
-    EXPECT_EQ(decoder->Write(sentence), 1);
-    EXPECT_EQ(sentence.Text, WithChecksum(row.written));
-  }
+  CheckWrites({
+      {nullptr, new VTG, "$--VTG,0.000,T,0.000,M,0.000,N,0.000,K"},
+      {nullptr, new GSV, "$--GSV,0,0,0"},
+      {nullptr, new GSA, "$--GSA,,,,,,,,,,,,,,,0.000,0.000,0.000"},
+      {nullptr, new ZDA, "$--ZDA,,0,0,0,0,0"},
+      {nullptr, new GLL, "$--GLL,0000.00000000,,00000.00000000,,,"},
+      {nullptr, new RMC, "$--RMC,,,0000.00000000,,00000.00000000,,0.000,0.000,,0.000,"},
+      {nullptr, new ALM, "$--ALM,0,0,0,0,0000,0000,0000,0000,0000,0000,0000,0000,0000,0000,0000"},
+  });
 }
 
 TEST(Gsa, ModeLettersAndSatelliteSlots) {
@@ -366,3 +319,4 @@ TEST(PositioningAssignment, CopiesMembersButNotIdentity) {
 }
 
 }  // namespace
+}  // namespace tarvo_test

@@ -6,10 +6,14 @@
 #include "nmea/support/decoder_samples.h"
 #include "tarvo/tarvo.h"
 
-using tarvo_test::Members;
-using tarvo_test::WithChecksum;
-
+namespace tarvo_test {
 namespace {
+
+INSTANTIATE_TEST_SUITE_P(Proprietary, DecoderSample,
+                         ::testing::Values(MakeSample<PROPRIETARY, &CNMEA0183::ProprietaryDecoder>(
+                             "PGRME", "$PGRME,15.0,M,45.0,M,25.0,M",
+                             {{"ManufacturerCode", "GRM"}, {"CompanyName", "Garmin Corporation"}})),
+                         SampleName);
 
 TEST(Proprietary, DispatcherSendsEveryPSentenceToTheProprietaryDecoder) {
   const struct {
@@ -19,7 +23,7 @@ TEST(Proprietary, DispatcherSendsEveryPSentenceToTheProprietaryDecoder) {
   } rows[] = {
       {WithChecksum("$PGRME,15.0,M,45.0,M,25.0,M"), "GRM", "Garmin Corporation"},
       {WithChecksum("$PXYZ1,A"), "XYZ", ""},
-      {tarvo_test::WithWrongChecksum("$PSRSX,1"), "SRS", "Shipmate, Rauff & Sorensen, A/S"},
+      {WithWrongChecksum("$PSRSX,1"), "SRS", "Shipmate, Rauff & Sorensen, A/S"},
       {"$PTNLA,1\r\n", "TNL", "Trimble Navigation"},
       {WithChecksum("$PYA,1"), "YA", ""},
       {WithChecksum("$P,1"), "", ""},
@@ -63,7 +67,7 @@ TEST(Proprietary, WritesTheStoredSentenceWithAFittingChecksum) {
     std::string written;
   } rows[] = {
       {WithChecksum("$PGRME,15.0,M,45.0,M,25.0,M"), WithChecksum("$PGRME,15.0,M,45.0,M,25.0,M")},
-      {tarvo_test::WithWrongChecksum("$PGRMZ,93,f,3"), WithChecksum("$PGRMZ,93,f,3")},
+      {WithWrongChecksum("$PGRMZ,93,f,3"), WithChecksum("$PGRMZ,93,f,3")},
       {"$PGRMZ,93,f,3\r\n", WithChecksum("$PGRMZ,93,f,3")},
       {"", WithChecksum("$--P")},
   };
@@ -190,3 +194,4 @@ TEST(Dispatcher, TableHoldsEveryDecoderButGoaGofGop) {
 }
 
 }  // namespace
+}  // namespace tarvo_test

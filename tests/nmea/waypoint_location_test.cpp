@@ -3,12 +3,7 @@
 #include "nmea/support/decoder_samples.h"
 #include "tarvo/tarvo.h"
 
-using tarvo_test::MakeSample;
-using tarvo_test::MemberMap;
-using tarvo_test::Members;
-using tarvo_test::Sample;
-using tarvo_test::WithChecksum;
-
+namespace tarvo_test {
 namespace {
 
 const char* const kFields = ",104500,4807.038,N,01131.000,E,HARBOUR";
@@ -46,19 +41,8 @@ std::vector<Sample> UnreachableSamples() {
   };
 }
 
-class ReachableWaypointSentence : public ::testing::TestWithParam<Sample> {};
-
-TEST_P(ReachableWaypointSentence, DecodesWritesAndGuards) {
-  tarvo_test::CheckSampleThroughDispatcher(GetParam());
-  tarvo_test::CheckSampleDirectly(GetParam());
-  tarvo_test::CheckRoundTrip(GetParam());
-  tarvo_test::CheckWrongChecksumRefused(GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(Catalogue, ReachableWaypointSentence,
-                         ::testing::ValuesIn(ReachableSamples()), [](const auto& sample_info) {
-                           return std::string(sample_info.param.label);
-                         });
+INSTANTIATE_TEST_SUITE_P(WaypointLocation, DecoderSample, ::testing::ValuesIn(ReachableSamples()),
+                         SampleName);
 
 class UnreachableWaypointSentence : public ::testing::TestWithParam<Sample> {};
 
@@ -70,9 +54,9 @@ TEST_P(UnreachableWaypointSentence, WorksOnlyWhenCalledDirectly) {
   EXPECT_EQ(decoder.Container, nullptr);
   EXPECT_EQ(decoder.Mnemonic, GetParam().label);
   EXPECT_EQ(Members(decoder).at("WaypointName"), "");
-  tarvo_test::CheckSampleDirectly(GetParam());
-  tarvo_test::CheckRoundTrip(GetParam());
-  tarvo_test::CheckWrongChecksumRefused(GetParam());
+  CheckSampleDirectly(GetParam());
+  CheckRoundTrip(GetParam());
+  CheckWrongChecksumRefused(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, UnreachableWaypointSentence,
@@ -128,3 +112,4 @@ TEST(WaypointPosition, AssignmentThroughTheSharedBaseKeepsTheMnemonic) {
 }
 
 }  // namespace
+}  // namespace tarvo_test

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <vector>
 
 #include "tarvo/platform/format.h"
@@ -124,7 +125,10 @@ void CheckRoundTrip(const Sample& sample) {
   ASSERT_EQ(first->Parse(sentence), 1) << sample.label;
   CSENTENCE written;
   EXPECT_EQ(first->Write(written), 1);
-  EXPECT_EQ(written.Text.rfind("$--", 0), 0u) << written.Text;
+  // Every decoder here writes the talker "--"; a proprietary sentence is written as it came.
+  if (first->Mnemonic != "P") {
+    EXPECT_EQ(written.Text.rfind("$--" + first->Mnemonic + ",", 0), 0u) << written.Text;
+  }
   std::unique_ptr<RESPONSE> second = sample.make();
   LastErrorMessage().clear();
   ASSERT_EQ(second->Parse(written), 1) << sample.label << ": " << written.Text;
@@ -140,6 +144,27 @@ void CheckWrongChecksumRefused(const Sample& sample) {
   EXPECT_EQ(decoder->Parse(sentence), 0) << sample.label;
   EXPECT_EQ(LastErrorMessage(), "Invalid Checksum") << sample.label;
   EXPECT_EQ(Members(*decoder), before) << sample.label;
+}
+
+std::string SampleName(const ::testing::TestParamInfo<Sample>& info) {
+  std::string name = std::to_string(info.index) + "_";
+  for (const char* c = info.param.label; *c != '\0'; ++c)
+    name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+  return name;
+}
+
+void CheckWrites(const std::vector<WriteCase>& cases) {
+  for (const WriteCase& row : cases) {
+    std::unique_ptr<RESPONSE> decoder(row.decoder);
+    if (row.body != nullptr) {
+      CSENTENCE sentence;
+      sentence = WithChecksum(row.body);
+      ASSERT_EQ(decoder->Parse(sentence), 1) << row.body;
+    }
+    CSENTENCE written;
+    EXPECT_EQ(decoder->Write(written), 1);
+    EXPECT_EQ(written.Text, WithChecksum(row.written));
+  }
 }
 
 }  // namespace tarvo_test

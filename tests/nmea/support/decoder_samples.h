@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -55,6 +57,20 @@ Sample MakeSample(const char* label, std::string body, MemberMap expected, bool 
                 [] { return std::unique_ptr<RESPONSE>(new Recording<Decoder>()); },
                 round_trip};
 }
+
+// The suite every sample goes through (decoder_sample_test.cpp); each family instantiates it:
+//   INSTANTIATE_TEST_SUITE_P(Positioning, DecoderSample, ValuesIn(...), SampleName);
+class DecoderSample : public ::testing::TestWithParam<Sample> {};
+std::string SampleName(const ::testing::TestParamInfo<Sample>& info);
+
+// A decoder written after parsing `body` (or straight after construction when it is null)
+// gives `written` with its checksum trailer.
+struct WriteCase {
+  const char* body;
+  RESPONSE* decoder;  // owned by the check
+  const char* written;
+};
+void CheckWrites(const std::vector<WriteCase>& cases);
 
 // Checks every expected member against the decoder's members; names a missing member.
 void ExpectMembers(const MemberMap& expected, const MemberMap& actual, const char* label);
