@@ -223,6 +223,17 @@ TEST(Gsv, MessagesFillTheirOwnRecordsOverACycle) {
   EXPECT_EQ(gsv.Satellites[4].Number, 0);
   EXPECT_EQ(gsv.Satellites[12].Number, 0);
 
+  // A group cut short by the end of the data fields reads its missing values as absent,
+  // never the checksum digits or the line end.
+  for (const std::string& text :
+       {WithChecksum("$GPGSV,1,1,01,27,05,244"), std::string("$GPGSV,1,1,01,27,05,244,\r\n")}) {
+    sentence = text;
+    ASSERT_EQ(gsv.Parse(sentence), 1);
+    EXPECT_EQ(gsv.Satellites[0].Azimuth, 244) << text;
+    EXPECT_EQ(gsv.Satellites[0].SignalToNoise, -1) << text;
+    EXPECT_EQ(gsv.Satellites[1].Number, 0) << text;
+  }
+
   GSV copy;
   copy = gsv;
   EXPECT_EQ(Members(copy), Members(gsv));

@@ -5,7 +5,7 @@
 // BWW: bearing from one waypoint to another (the layout of BOD).
 //
 //   $--BWW,x.x,T,x.x,M,c--c,c--c*hh
-//   $GPBWW,045.0,T,050.2,M,WP2,WP1*7F
+//   $GPBWW,045.0,T,050.2,M,WP2,WP1*49
 class BWW : public tarvo::nmea::OriginDestinationBearing<BWW> {
  public:
   BWW();

@@ -10,7 +10,7 @@
 // each has a class of its own that only names its mnemonic.
 //
 //   $--GLP,hhmmss.ss,llll.ll,a,yyyyy.yy,a,c--c*hh
-//   $GPGLP,104500,4807.038,N,01131.000,E,HARBOUR*4B
+//   $GPGLP,104500,4807.038,N,01131.000,E,HARBOUR*24
 //
 // Empty keeps the waypoint name: an emptied decoder still names the last waypoint.
 class WAYPOINT_POSITION : public TableDecoder<WAYPOINT_POSITION> {

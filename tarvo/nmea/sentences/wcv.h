@@ -7,7 +7,7 @@
 // WCV: waypoint closure velocity, the speed at which the waypoint comes nearer.
 //
 //   $--WCV,x.x,N,c--c*hh
-//   $GPWCV,6.5,N,WP3*1E
+//   $GPWCV,6.5,N,WP3*2E
 class WCV : public TableDecoder<WCV> {
  public:
   WCV();

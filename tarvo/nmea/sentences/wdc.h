@@ -5,6 +5,7 @@
 // WDC: distance to a waypoint along the great circle.
 //
 //   $--WDC,x.x,N,c--c*hh
+//   $GPWDC,12.3,N,WP4*08
 class WDC : public tarvo::nmea::WaypointDistance<WDC> {
  public:
   WDC();

@@ -5,6 +5,7 @@
 // WDR: distance to a waypoint along the rhumb line.
 //
 //   $--WDR,x.x,N,c--c*hh
+//   $GPWDR,12.3,N,WP4*19
 class WDR : public tarvo::nmea::WaypointDistance<WDR> {
  public:
   WDR();

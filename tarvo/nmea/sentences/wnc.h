@@ -7,7 +7,7 @@
 // WNC: distance from one waypoint to another, in nautical miles and kilometres.
 //
 //   $--WNC,x.x,N,x.x,K,c--c,c--c*hh
-//   $GPWNC,200.00,N,370.40,K,WP2,WP1*6C
+//   $GPWNC,200.00,N,370.40,K,WP2,WP1*49
 class WNC : public TableDecoder<WNC> {
  public:
   WNC();

@@ -5,7 +5,7 @@
 // XTR: cross-track error by dead reckoning, in nautical miles.
 //
 //   $--XTR,x.x,a,N*hh
-//   $GPXTR,0.25,R,N*2A
+//   $GPXTR,0.25,R,N*60
 class XTR : public TableDecoder<XTR> {
  public:
   XTR();
