@@ -63,6 +63,11 @@ struct FieldSpec {
     write = nullptr;
     return std::move(*this);
   }
+  // Not read from the sentence: the decoder sets the member itself (a looked-up name).
+  FieldSpec NotRead() && {
+    parse = nullptr;
+    return std::move(*this);
+  }
 
   const char* name = nullptr;
   std::function<void(Owner&, const CSENTENCE&, int first_field)> parse;

@@ -9,7 +9,12 @@ CNMEA0183::CNMEA0183() {
   vInitialize();
   // Every decoder but GOA, GOF and GOP, which are owned without being reachable by Parse.
   ResponseTable = {
-      &GGADecoder,
+      &AAMDecoder, &ALMDecoder,         &APBDecoder, &BODDecoder, &BWCDecoder, &BWRDecoder,
+      &BWWDecoder, &GDADecoder,         &GDFDecoder, &GDPDecoder, &GGADecoder, &GLADecoder,
+      &GLFDecoder, &GLLDecoder,         &GLPDecoder, &GSADecoder, &GSVDecoder, &GXFDecoder,
+      &GXPDecoder, &ProprietaryDecoder, &RMBDecoder, &RMCDecoder, &RTEDecoder, &VTGDecoder,
+      &WCVDecoder, &WDCDecoder,         &WDRDecoder, &WNCDecoder, &WPLDecoder, &XTEDecoder,
+      &XTRDecoder, &ZDADecoder,
   };
   vSortResponseTable();
   vSetContainerPointers();

@@ -3,9 +3,43 @@
 #include <string>
 #include <vector>
 
+#include "tarvo/nmea/core/proprietary.h"
 #include "tarvo/nmea/core/response.h"
 #include "tarvo/nmea/core/sentence.h"
+#include "tarvo/nmea/sentences/aam.h"
+#include "tarvo/nmea/sentences/alm.h"
+#include "tarvo/nmea/sentences/apb.h"
+#include "tarvo/nmea/sentences/bod.h"
+#include "tarvo/nmea/sentences/bwc.h"
+#include "tarvo/nmea/sentences/bwr.h"
+#include "tarvo/nmea/sentences/bww.h"
+#include "tarvo/nmea/sentences/gda.h"
+#include "tarvo/nmea/sentences/gdf.h"
+#include "tarvo/nmea/sentences/gdp.h"
 #include "tarvo/nmea/sentences/gga.h"
+#include "tarvo/nmea/sentences/gla.h"
+#include "tarvo/nmea/sentences/glf.h"
+#include "tarvo/nmea/sentences/gll.h"
+#include "tarvo/nmea/sentences/glp.h"
+#include "tarvo/nmea/sentences/goa.h"
+#include "tarvo/nmea/sentences/gof.h"
+#include "tarvo/nmea/sentences/gop.h"
+#include "tarvo/nmea/sentences/gsa.h"
+#include "tarvo/nmea/sentences/gsv.h"
+#include "tarvo/nmea/sentences/gxf.h"
+#include "tarvo/nmea/sentences/gxp.h"
+#include "tarvo/nmea/sentences/rmb.h"
+#include "tarvo/nmea/sentences/rmc.h"
+#include "tarvo/nmea/sentences/rte.h"
+#include "tarvo/nmea/sentences/vtg.h"
+#include "tarvo/nmea/sentences/wcv.h"
+#include "tarvo/nmea/sentences/wdc.h"
+#include "tarvo/nmea/sentences/wdr.h"
+#include "tarvo/nmea/sentences/wnc.h"
+#include "tarvo/nmea/sentences/wpl.h"
+#include "tarvo/nmea/sentences/xte.h"
+#include "tarvo/nmea/sentences/xtr.h"
+#include "tarvo/nmea/sentences/zda.h"
 
 // The NMEA sentence dispatcher. It owns one decoder of every sentence type and routes a
 // sentence to the decoder of its mnemonic: "P" for every proprietary sentence, otherwise the
@@ -43,7 +77,41 @@ class CNMEA0183 {
   CSENTENCE Sentence;
   std::vector<RESPONSE*> ResponseTable;
 
+  AAM AAMDecoder;
+  ALM ALMDecoder;
+  APB APBDecoder;
+  BOD BODDecoder;
+  BWC BWCDecoder;
+  BWR BWRDecoder;
+  BWW BWWDecoder;
+  GDA GDADecoder;
+  GDF GDFDecoder;
+  GDP GDPDecoder;
   GGA GGADecoder;
+  GLA GLADecoder;
+  GLF GLFDecoder;
+  GLL GLLDecoder;
+  GLP GLPDecoder;
+  GOA GOADecoder;
+  GOF GOFDecoder;
+  GOP GOPDecoder;
+  GSA GSADecoder;
+  GSV GSVDecoder;
+  GXF GXFDecoder;
+  GXP GXPDecoder;
+  PROPRIETARY ProprietaryDecoder;
+  RMB RMBDecoder;
+  RMC RMCDecoder;
+  RTE RTEDecoder;
+  VTG VTGDecoder;
+  WCV WCVDecoder;
+  WDC WDCDecoder;
+  WDR WDRDecoder;
+  WNC WNCDecoder;
+  WPL WPLDecoder;
+  XTE XTEDecoder;
+  XTR XTRDecoder;
+  ZDA ZDADecoder;
 
   std::string PlainEnglishText;
 

@@ -74,6 +74,13 @@ unsigned long ReadHex(std::string_view text) {
   return negative ? 0UL - value : value;  // sscanf's "%lx" negates in unsigned arithmetic
 }
 
+ClockDigits ReadClockDigits(std::string_view text) {
+  const auto pair = [text](std::size_t at) {
+    return at < text.size() ? ReadInteger(text.substr(at, 2)) : 0;
+  };
+  return {pair(0), pair(2), pair(4)};
+}
+
 std::string FormatFixed(double value, int decimals, int minimum_width) {
   // A double's fixed notation needs at most 309 digits before the point.
   char buffer[400];

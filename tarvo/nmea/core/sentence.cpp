@@ -72,12 +72,10 @@ const platform::TimeValue CSENTENCE::Time(int field) const {
   const platform::TimeValue now = platform::TimeValue::Now();
   const std::string text = Field(field);
   if (text.size() < 6) return now;
-  const auto pair = [&text](std::size_t at) {
-    return tarvo::nmea::ReadInteger(std::string_view(text).substr(at, 2));
-  };
+  const tarvo::nmea::ClockDigits clock = tarvo::nmea::ReadClockDigits(text);
   const std::tm today = now.Local();
   return platform::TimeValue::FromLocal(today.tm_year + 1900, today.tm_mon + 1, today.tm_mday,
-                                        pair(0), pair(2), pair(4));
+                                        clock.hours, clock.minutes, clock.seconds);
 }
 
 unsigned short CSENTENCE::GetNumberOfDataFields() const {

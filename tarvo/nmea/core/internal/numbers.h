@@ -13,6 +13,16 @@ double ReadDouble(std::string_view text);
 int ReadInteger(std::string_view text);
 unsigned long ReadHex(std::string_view text);
 
+// The hours, minutes and seconds of an hhmmss text, each pair read on its own with atoi's
+// rules. Characters past the end of a short text count as absent, so a pair without digits
+// gives 0; anything after the sixth character (fractions of a second) is ignored.
+struct ClockDigits {
+  int hours = 0;
+  int minutes = 0;
+  int seconds = 0;
+};
+ClockDigits ReadClockDigits(std::string_view text);
+
 // "%.<decimals>f", zero-padded to at least minimum_width characters as "%0<width>.<decimals>f".
 std::string FormatFixed(double value, int decimals, int minimum_width = 0);
 

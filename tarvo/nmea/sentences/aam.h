@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "tarvo/nmea/core/table_decoder.h"
+
+// AAM: waypoint arrival alarm.
+//
+//   $--AAM,A,A,x.x,N,c--c*hh
+//   $GPAAM,A,A,0.10,N,WPTNME*32
+class AAM : public TableDecoder<AAM> {
+ public:
+  AAM();
+  AAM(const AAM&) = default;
+  const AAM& operator=(const AAM& other) { return AssignMembers(other); }
+
+  static const tarvo::nmea::FieldTable<AAM>& Fields();
+
+  _NMEA0183_BOOLEAN CircleEntered = NMEA_UNKNOWN;
+  _NMEA0183_BOOLEAN PerpendicularCrossed = NMEA_UNKNOWN;
+  double ArrivalRadius = 0.0;  // nautical miles
+  std::string ArrivalWaypoint;
+};

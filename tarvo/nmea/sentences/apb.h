@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "tarvo/nmea/core/table_decoder.h"
+
+// APB: autopilot sentence B, cross-track error and the bearings to steer by.
+//
+//   $--APB,A,A,x.x,a,N,A,A,x.x,a,c--c,x.x,a,x.x,a*hh
+//   $GPAPB,A,A,0.10,R,N,V,V,011,M,DEST,011,M,011,M*3C
+//
+// Empty resets the cross-track error, the arrival flags and the destination only; the
+// status flags, bearings and heading keep their values.
+class APB : public TableDecoder<APB> {
+ public:
+  APB();
+  APB(const APB&) = default;
+  const APB& operator=(const APB& other) { return AssignMembers(other); }
+
+  static const tarvo::nmea::FieldTable<APB>& Fields();
+
+  _NMEA0183_BOOLEAN BlinkStatus = NMEA_UNKNOWN;      // NMEA_FALSE: blink or SNR warning
+  _NMEA0183_BOOLEAN CycleLockStatus = NMEA_UNKNOWN;  // NMEA_FALSE: cycle lock warning
+  double TrackErrorSize = 0.0;
+  _leftright SteerDirection = LR_UNKNOWN;
+  std::string TrackErrorUnits;
+  _NMEA0183_BOOLEAN CircleEntered = NMEA_UNKNOWN;
+  _NMEA0183_BOOLEAN PerpendicularCrossed = NMEA_UNKNOWN;
+  double OriginBearing = 0.0;
+  std::string OriginBearingRef;
+  std::string DestinationID;
+  double PositionBearing = 0.0;
+  std::string PositionBearingRef;
+  double SteerHeading = 0.0;
+  std::string SteerHeadingRef;
+};

@@ -1,0 +1,5 @@
+#include "tarvo/nmea/sentences/bwc.h"
+
+BWC::BWC() : WaypointBearingDistance("BWC") {
+  Empty();
+}

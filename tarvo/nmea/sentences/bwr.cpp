@@ -1,0 +1,5 @@
+#include "tarvo/nmea/sentences/bwr.h"
+
+BWR::BWR() : WaypointBearingDistance("BWR") {
+  Empty();
+}

@@ -1,0 +1,5 @@
+#include "tarvo/nmea/sentences/bww.h"
+
+BWW::BWW() : OriginDestinationBearing("BWW") {
+  Empty();
+}

@@ -1,0 +1,5 @@
+#include "tarvo/nmea/sentences/gda.h"
+
+GDA::GDA() {
+  Mnemonic = "GDA";
+}

@@ -1,0 +1,5 @@
+#include "tarvo/nmea/sentences/gdf.h"
+
+GDF::GDF() {
+  Mnemonic = "GDF";
+}

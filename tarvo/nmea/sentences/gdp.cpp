@@ -1,0 +1,5 @@
+#include "tarvo/nmea/sentences/gdp.h"
+
+GDP::GDP() {
+  Mnemonic = "GDP";
+}

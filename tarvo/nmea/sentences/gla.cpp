@@ -1,0 +1,5 @@
+#include "tarvo/nmea/sentences/gla.h"
+
+GLA::GLA() {
+  Mnemonic = "GLA";
+}

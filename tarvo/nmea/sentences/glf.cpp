@@ -1,0 +1,5 @@
+#include "tarvo/nmea/sentences/glf.h"
+
+GLF::GLF() {
+  Mnemonic = "GLF";
+}

@@ -1,0 +1,5 @@
+#include "tarvo/nmea/sentences/glp.h"
+
+GLP::GLP() {
+  Mnemonic = "GLP";
+}

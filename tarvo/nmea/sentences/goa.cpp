@@ -1,0 +1,5 @@
+#include "tarvo/nmea/sentences/goa.h"
+
+GOA::GOA() {
+  Mnemonic = "GOA";
+}

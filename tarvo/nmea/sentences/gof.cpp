@@ -1,0 +1,5 @@
+#include "tarvo/nmea/sentences/gof.h"
+
+GOF::GOF() {
+  Mnemonic = "GOF";
+}

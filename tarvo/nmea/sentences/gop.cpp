@@ -1,0 +1,5 @@
+#include "tarvo/nmea/sentences/gop.h"
+
+GOP::GOP() {
+  Mnemonic = "GOP";
+}

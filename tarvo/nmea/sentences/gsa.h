@@ -1,0 +1,28 @@
+#pragma once
+
+#include <array>
+
+#include "tarvo/nmea/core/table_decoder.h"
+
+// GSA: the satellites used in the fix, and the dilution of precision.
+//
+//   $--GSA,a,x,xx,xx,xx,xx,xx,xx,xx,xx,xx,xx,xx,xx,x.x,x.x,x.x*hh
+//   $GPGSA,A,3,04,05,,09,12,,,24,,,,,2.5,1.3,2.1*39
+//
+// OperatingMode: 1 manual ("M"), 2 automatic ("A"); FixMode: 1 no fix, 2 2-D, 3 3-D; 0 in
+// either means the field held something else. A satellite slot of 0 is an empty field.
+class GSA : public TableDecoder<GSA> {
+ public:
+  GSA();
+  GSA(const GSA&) = default;
+  const GSA& operator=(const GSA& other) { return AssignMembers(other); }
+
+  static const tarvo::nmea::FieldTable<GSA>& Fields();
+
+  int OperatingMode = 0;
+  int FixMode = 0;
+  std::array<int, 12> SatelliteNumbers{};
+  double PositionDilution = 0.0;
+  double HorizontalDilution = 0.0;
+  double VerticalDilution = 0.0;
+};

@@ -1,0 +1,5 @@
+#include "tarvo/nmea/sentences/gxf.h"
+
+GXF::GXF() {
+  Mnemonic = "GXF";
+}

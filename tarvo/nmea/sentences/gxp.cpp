@@ -1,0 +1,5 @@
+#include "tarvo/nmea/sentences/gxp.h"
+
+GXP::GXP() {
+  Mnemonic = "GXP";
+}

@@ -1,0 +1,30 @@
+#include "tarvo/nmea/sentences/rmc.h"
+
+#include "tarvo/platform/format.h"
+
+using namespace tarvo::nmea;
+
+RMC::RMC() : TableDecoder("RMC", ChecksumGuard::kStrict) {
+  Empty();
+}
+
+const FieldTable<RMC>& RMC::Fields() {
+  static const FieldTable<RMC> table{
+      TextField(&RMC::UtcText, 1, "UtcText"),
+      TimeField(&RMC::FixTime, 1, "FixTime"),
+      LetterField(&RMC::Status, 2, "Status"),
+      PositionField(&RMC::Position, 3, "Position"),
+      DoubleField(&RMC::SpeedKnots, 7, "SpeedKnots"),
+      DoubleField(&RMC::TrackDegreesTrue, 8, "TrackDegreesTrue"),
+      TextField(&RMC::DateText, 9, "DateText"),
+      DoubleField(&RMC::MagneticVariation, 10, "MagneticVariation"),
+      LetterField(&RMC::VariationDirection, 11, "VariationDirection"),
+  };
+  return table;
+}
+
+std::string RMC::PlainEnglish() const {
+  return "At " + FixTime.Format("%I:%M.%S %p") + " UTC, you were at " + Position.PlainEnglish() +
+         platform::Format(", making %lf knots, track made good %lf degrees true.", SpeedKnots,
+                          TrackDegreesTrue);
+}

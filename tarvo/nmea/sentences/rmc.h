@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "tarvo/nmea/core/lat_long.h"
+#include "tarvo/nmea/core/table_decoder.h"
+
+// RMC: recommended minimum navigation data. A sentence without a checksum is refused.
+//
+//   $--RMC,hhmmss.ss,A,llll.ll,a,yyyyy.yy,a,x.x,x.x,ddmmyy,x.x,a*hh
+//   $GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W*6A
+//
+// Receivers of NMEA 2.3 and later add a mode letter after the variation direction.
+class RMC : public TableDecoder<RMC> {
+ public:
+  RMC();
+  RMC(const RMC&) = default;
+  const RMC& operator=(const RMC& other) { return AssignMembers(other); }
+
+  std::string PlainEnglish() const override;
+  static const tarvo::nmea::FieldTable<RMC>& Fields();
+
+  std::string UtcText;
+  platform::TimeValue FixTime;
+  _NMEA0183_BOOLEAN Status = NMEA_UNKNOWN;
+  LATLONG Position;
+  double SpeedKnots = 0.0;
+  double TrackDegreesTrue = 0.0;
+  std::string DateText;
+  double MagneticVariation = 0.0;
+  _eastwest VariationDirection = EW_UNKNOWN;
+};

@@ -1,0 +1,22 @@
+#include "tarvo/nmea/sentences/waypoint_position.h"
+
+using namespace tarvo::nmea;
+
+WAYPOINT_POSITION::WAYPOINT_POSITION() : TableDecoder("") {
+  Empty();
+}
+
+const FieldTable<WAYPOINT_POSITION>& WAYPOINT_POSITION::Fields() {
+  static const FieldTable<WAYPOINT_POSITION> table{
+      TextField(&WAYPOINT_POSITION::UtcText, 1, "UtcText"),
+      TimeField(&WAYPOINT_POSITION::FixTime, 1, "FixTime"),
+      PositionField(&WAYPOINT_POSITION::Position, 2, "Position"),
+      TextField(&WAYPOINT_POSITION::WaypointName, 6, "WaypointName").KeptByEmpty(),
+  };
+  return table;
+}
+
+std::string WAYPOINT_POSITION::PlainEnglish() const {
+  return "At " + FixTime.Format("%I:%M.%S %p") + ", you were at waypoint " + WaypointName +
+         " located at " + Position.PlainEnglish() + ".";
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "tarvo/nmea/core/table_decoder.h"
+
+// WCV: waypoint closure velocity, the speed at which the waypoint comes nearer.
+//
+//   $--WCV,x.x,N,c--c*hh
+//   $GPWCV,6.5,N,WP3*2E
+class WCV : public TableDecoder<WCV> {
+ public:
+  WCV();
+  WCV(const WCV&) = default;
+  const WCV& operator=(const WCV& other) { return AssignMembers(other); }
+
+  static const tarvo::nmea::FieldTable<WCV>& Fields();
+
+  double ClosingSpeed = 0.0;
+  std::string WaypointName;
+};

@@ -1,0 +1,5 @@
+#include "tarvo/nmea/sentences/wdc.h"
+
+WDC::WDC() : WaypointDistance("WDC") {
+  Empty();
+}

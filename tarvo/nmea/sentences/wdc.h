@@ -1,0 +1,14 @@
+#pragma once
+
+#include "tarvo/nmea/sentences/waypoint_distance.h"
+
+// WDC: distance to a waypoint along the great circle.
+//
+//   $--WDC,x.x,N,c--c*hh
+//   $GPWDC,12.3,N,WP4*08
+class WDC : public tarvo::nmea::WaypointDistance<WDC> {
+ public:
+  WDC();
+  WDC(const WDC&) = default;
+  const WDC& operator=(const WDC& other) { return AssignMembers(other); }
+};

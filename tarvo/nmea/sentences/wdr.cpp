@@ -1,0 +1,5 @@
+#include "tarvo/nmea/sentences/wdr.h"
+
+WDR::WDR() : WaypointDistance("WDR") {
+  Empty();
+}

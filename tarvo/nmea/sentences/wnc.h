@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "tarvo/nmea/core/table_decoder.h"
+
+// WNC: distance from one waypoint to another, in nautical miles and kilometres.
+//
+//   $--WNC,x.x,N,x.x,K,c--c,c--c*hh
+//   $GPWNC,200.00,N,370.40,K,WP2,WP1*49
+class WNC : public TableDecoder<WNC> {
+ public:
+  WNC();
+  WNC(const WNC&) = default;
+  const WNC& operator=(const WNC& other) { return AssignMembers(other); }
+
+  static const tarvo::nmea::FieldTable<WNC>& Fields();
+
+  double DistanceNM = 0.0;
+  double DistanceKM = 0.0;
+  std::string DestinationID;
+  std::string OriginID;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "tarvo/nmea/core/lat_long.h"
+#include "tarvo/nmea/core/table_decoder.h"
+
+// WPL: the location of a waypoint.
+//
+//   $--WPL,llll.ll,a,yyyyy.yy,a,c--c*hh
+//   $GPWPL,4917.16,N,12310.64,W,003*65
+class WPL : public TableDecoder<WPL> {
+ public:
+  WPL();
+  WPL(const WPL&) = default;
+  const WPL& operator=(const WPL& other) { return AssignMembers(other); }
+
+  static const tarvo::nmea::FieldTable<WPL>& Fields();
+
+  LATLONG Position;
+  std::string WaypointName;
+};

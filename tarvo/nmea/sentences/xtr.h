@@ -1,0 +1,19 @@
+#pragma once
+
+#include "tarvo/nmea/core/table_decoder.h"
+
+// XTR: cross-track error by dead reckoning, in nautical miles.
+//
+//   $--XTR,x.x,a,N*hh
+//   $GPXTR,0.25,R,N*60
+class XTR : public TableDecoder<XTR> {
+ public:
+  XTR();
+  XTR(const XTR&) = default;
+  const XTR& operator=(const XTR& other) { return AssignMembers(other); }
+
+  static const tarvo::nmea::FieldTable<XTR>& Fields();
+
+  double TrackErrorSize = 0.0;
+  _leftright SteerDirection = LR_UNKNOWN;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "tarvo/nmea/core/table_decoder.h"
+
+// ZDA: time and date, with the local zone's offset.
+//
+//   $--ZDA,hhmmss.ss,xx,xx,xxxx,xx,xx*hh
+//   $GPZDA,201530.00,04,07,2002,00,00*60
+//
+// FixTime is built from the time and date fields as local clock time; the zone offsets take
+// no part in it.
+class ZDA : public TableDecoder<ZDA> {
+ public:
+  ZDA();
+  ZDA(const ZDA&) = default;
+  const ZDA& operator=(const ZDA& other) { return AssignMembers(other); }
+
+  static const tarvo::nmea::FieldTable<ZDA>& Fields();
+
+  std::string UtcText;
+  platform::TimeValue FixTime;
+  int Day = 0;
+  int Month = 0;
+  int Year = 0;
+  int LocalHourOffset = 0;
+  int LocalMinuteOffset = 0;
+};

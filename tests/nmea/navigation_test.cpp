@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+
+#include "nmea/support/decoder_samples.h"
+#include "tarvo/tarvo.h"
+
+namespace tarvo_test {
+namespace {
+
+std::vector<Sample> NavigationSamples() {
+  return {
+      MakeSample<AAM, &CNMEA0183::AAMDecoder>("AAM", "$GPAAM,A,V,0.10,N,WPTNME",
+                                              {{"CircleEntered", "NMEA_TRUE"},
+                                               {"PerpendicularCrossed", "NMEA_FALSE"},
+                                               {"ArrivalRadius", "0.1"},
+                                               {"ArrivalWaypoint", "WPTNME"}}),
+      MakeSample<APB, &CNMEA0183::APBDecoder>("APB",
+                                              "$GPAPB,A,V,0.10,R,N,V,A,011,M,DEST,012,T,013,M",
+                                              {{"BlinkStatus", "NMEA_TRUE"},
+                                               {"CycleLockStatus", "NMEA_FALSE"},
+                                               {"TrackErrorSize", "0.1"},
+                                               {"SteerDirection", "RIGHT"},
+                                               {"TrackErrorUnits", "N"},
+                                               {"CircleEntered", "NMEA_FALSE"},
+                                               {"PerpendicularCrossed", "NMEA_TRUE"},
+                                               {"OriginBearing", "11"},
+                                               {"OriginBearingRef", "M"},
+                                               {"DestinationID", "DEST"},
+                                               {"PositionBearing", "12"},
+                                               {"PositionBearingRef", "T"},
+                                               {"SteerHeading", "13"},
+                                               {"SteerHeadingRef", "M"}}),
+      MakeSample<APB, &CNMEA0183::APBDecoder>("APB without a steering letter",
+                                              "$GPAPB,A,A,0.10,,N,V,V,011,M,DEST,011,M,011,M",
+                                              {{"SteerDirection", "LR_UNKNOWN"}}),
+      MakeSample<BOD, &CNMEA0183::BODDecoder>("BOD", "$GPBOD,099.3,T,105.6,M,POINTB,POINTA",
+                                              {{"TrueBearing", "99.3"},
+                                               {"MagneticBearing", "105.6"},
+                                               {"DestinationID", "POINTB"},
+                                               {"OriginID", "POINTA"}}),
+      MakeSample<BWC, &CNMEA0183::BWCDecoder>(
+          "BWC", "$GPBWC,093000,5130.02,N,00046.34,W,213.8,T,218.0,M,0004.6,N,EGLM",
+          {{"UtcText", "093000"},
+           {"FixTime", "09:30:00"},
+           {"WaypointPosition", "5130.02000,N,46.34000,W"},
+           {"TrueBearing", "213.8"},
+           {"MagneticBearing", "218"},
+           {"Distance", "4.6"},
+           {"DestinationID", "EGLM"}}),
+      MakeSample<BWR, &CNMEA0183::BWRDecoder>(
+          "BWR", "$GPBWR,220516,5130.02,N,00046.34,W,213.8,T,218.0,M,0004.6,N,EGLM",
+          {{"UtcText", "220516"},
+           {"WaypointPosition", "5130.02000,N,46.34000,W"},
+           {"Distance", "4.6"},
+           {"DestinationID", "EGLM"}}),
+      MakeSample<BWW, &CNMEA0183::BWWDecoder>("BWW", "$GPBWW,045.0,T,050.2,M,WP2,WP1",
+                                              {{"TrueBearing", "45"},
+                                               {"MagneticBearing", "50.2"},
+                                               {"DestinationID", "WP2"},
+                                               {"OriginID", "WP1"}}),
+      MakeSample<RMB, &CNMEA0183::RMBDecoder>(
+          "RMB", "$GPRMB,A,0.66,L,003,004,4917.24,N,12309.57,W,001.3,052.5,000.5,V",
+          {{"Status", "NMEA_TRUE"},
+           {"TrackError", "0.66"},
+           {"SteerDirection", "LEFT"},
+           {"OriginID", "003"},
+           {"DestinationID", "004"},
+           {"DestinationPosition", "4917.24000,N,12309.57000,W"},
+           {"DestinationRange", "1.3"},
+           {"DestinationBearing", "52.5"},
+           {"ClosingSpeed", "0.5"},
+           {"ArrivalStatus", "NMEA_FALSE"}}),
+      MakeSample<RTE, &CNMEA0183::RTEDecoder>("RTE", "$GPRTE,1,1,c,0,PBRCPK,PBRTO,PTELGR",
+                                              {{"SentenceCount", "1"},
+                                               {"SentenceNumber", "1"},
+                                               {"RouteKind", "c"},
+                                               {"RouteID", "0"},
+                                               {"WaypointList[0]", "PBRCPK"},
+                                               {"WaypointList[1]", "PBRTO"},
+                                               {"WaypointList[2]", "PTELGR"}},
+                                              /*round_trip=*/false),
+      MakeSample<WCV, &CNMEA0183::WCVDecoder>("WCV", "$GPWCV,6.5,N,WP3",
+                                              {{"ClosingSpeed", "6.5"}, {"WaypointName", "WP3"}}),
+      MakeSample<WDC, &CNMEA0183::WDCDecoder>("WDC", "$GPWDC,12.3,N,WP4",
+                                              {{"Distance", "12.3"}, {"WaypointName", "WP4"}}),
+      MakeSample<WDR, &CNMEA0183::WDRDecoder>("WDR", "$GPWDR,12.4,N,WP5",
+                                              {{"Distance", "12.4"}, {"WaypointName", "WP5"}}),
+      MakeSample<WNC, &CNMEA0183::WNCDecoder>("WNC", "$GPWNC,200.00,N,370.40,K,WP2,WP1",
+                                              {{"DistanceNM", "200"},
+                                               {"DistanceKM", "370.4"},
+                                               {"DestinationID", "WP2"},
+                                               {"OriginID", "WP1"}}),
+      MakeSample<WPL, &CNMEA0183::WPLDecoder>(
+          "WPL", "$GPWPL,4917.16,N,12310.64,W,003",
+          {{"Position", "4917.16000,N,12310.64000,W"}, {"WaypointName", "003"}}),
+      MakeSample<XTE, &CNMEA0183::XTEDecoder>("XTE", "$GPXTE,A,V,0.67,L,N",
+                                              {{"BlinkStatus", "NMEA_TRUE"},
+                                               {"CycleLockStatus", "NMEA_FALSE"},
+                                               {"TrackErrorSize", "0.67"},
+                                               {"SteerDirection", "LEFT"},
+                                               {"TrackErrorUnits", "N"}}),
+      MakeSample<XTR, &CNMEA0183::XTRDecoder>(
+          "XTR", "$GPXTR,0.25,R,N", {{"TrackErrorSize", "0.25"}, {"SteerDirection", "RIGHT"}}),
+  };
+}
+
+INSTANTIATE_TEST_SUITE_P(Navigation, DecoderSample, ::testing::ValuesIn(NavigationSamples()),
+                         SampleName);
+
+TEST(NavigationWrite, FieldsAndLettersAsWritten) {
+  CheckWrites({
+      {nullptr, new AAM, "$--AAM,,,0.000,N,"},
+      {"$GPAPB,A,A,0.10,R,N,V,V,011,M,DEST,011,M,011,M", new APB,
+       "$--APB,A,A,0.100,R,N,V,V,11.000,M,DEST,11.000,M,11.000,M"},
+      {"$GPAPB,A,A,0.10,,N,V,V,011,M,DEST,011,M,011,M", new APB,
+       "$--APB,A,A,0.100,,N,V,V,11.000,M,DEST,11.000,M,11.000,M"},
+      {"$GPBWC,093000,5130.02,N,00046.34,W,213.8,T,218.0,M,0004.6,N,EGLM", new BWC,
+       "$--BWC,093000,5130.02000000,N,00046.34000000,W,213.800,T,218.000,M,4.600,N,EGLM"},
+      {"$GPRTE,2,1,C,R1,A,B", new RTE, "$--RTE,2.000,1.000,,R1"},
+      {"$GPRTE,2,1,w,R1,A,B", new RTE, "$--RTE,2.000,1.000,w,R1"},
+      {"$GPXTR,0.25,,N", new XTR, "$--XTR,0.250,,N"},
+      {nullptr, new WNC, "$--WNC,0.000,N,0.000,K,,"},
+  });
+}
+
+TEST(Bod, DescribesBothBearingsPaddedToFiveColumns) {
+  CNMEA0183 nmea;
+  nmea << "$GPBOD,5,T,7.5,M,B,A\r\n";
+  ASSERT_EQ(nmea.Parse(), 1);
+  EXPECT_EQ(nmea.PlainEnglishText, "You are bearing  5.00 degrees true ( 7.50 degrees magnetic).");
+  nmea << WithWrongChecksum("$GPBOD,9,T,9,M,B,A").c_str();
+  EXPECT_EQ(nmea.Parse(), 0);
+  EXPECT_DOUBLE_EQ(nmea.BODDecoder.TrueBearing, 5.0);
+  EXPECT_DOUBLE_EQ(nmea.BODDecoder.MagneticBearing, 7.5);
+}
+
+TEST(Rte, WaypointListGathersARouteOverItsSentences) {
+  RTE rte;
+  const auto parse = [&rte](const char* body) {
+    CSENTENCE sentence;
+    sentence = WithChecksum(body);
+    ASSERT_EQ(rte.Parse(sentence), 1);
+  };
+  using List = std::vector<std::string>;
+
+  parse("$GPRTE,1,1,c,0,A,B,C");
+  EXPECT_EQ(rte.WaypointList, (List{"A", "B", "C"}));
+  parse("$GPRTE,1,1,c,0,D");  // a route of one sentence replaces the list each time
+  EXPECT_EQ(rte.WaypointList, (List{"D"}));
+
+  parse("$GPRTE,2,1,w,R7,P1,P2");
+  parse("$GPRTE,2,2,w,R7,P3");
+  EXPECT_EQ(rte.WaypointList, (List{"P1", "P2", "P3"}));
+  EXPECT_DOUBLE_EQ(rte.SentenceNumber, 2.0);
+  EXPECT_EQ(rte.RouteKind, 2);
+
+  parse("$GPRTE,2,1,w,R7,Q1");  // the route comes round again
+  EXPECT_EQ(rte.WaypointList, (List{"Q1"}));
+
+  parse("$GPRTE,1,1,c,0");  // four data fields: no waypoints
+  EXPECT_TRUE(rte.WaypointList.empty());
+  parse("$GPRTE,1,1,C,0,X,,Y");  // an empty waypoint field is kept in its place
+  EXPECT_EQ(rte.WaypointList, (List{"X", "", "Y"}));
+  EXPECT_EQ(rte.RouteKind, 0);
+
+  rte.Empty();
+  EXPECT_TRUE(rte.WaypointList.empty());
+  EXPECT_EQ(rte.RouteID, "");
+}
+
+TEST(NavigationEmpty, KeepsWhatTheDecodersKeep) {
+  CNMEA0183 nmea;
+  for (const Sample& sample : NavigationSamples()) {
+    nmea << WithChecksum(sample.body).c_str();
+    ASSERT_EQ(nmea.Parse(), 1) << sample.label;
+  }
+  nmea.APBDecoder.Empty();
+  nmea.XTEDecoder.Empty();
+  nmea.BWCDecoder.Empty();
+  nmea.BWRDecoder.Empty();
+  nmea.RMBDecoder.Empty();
+
+  const APB& apb = nmea.APBDecoder;
+  EXPECT_EQ(apb.BlinkStatus, NMEA_TRUE);
+  EXPECT_EQ(apb.CycleLockStatus, NMEA_TRUE);
+  EXPECT_DOUBLE_EQ(apb.OriginBearing, 11.0);
+  EXPECT_EQ(apb.OriginBearingRef, "M");
+  EXPECT_DOUBLE_EQ(apb.PositionBearing, 11.0);
+  EXPECT_EQ(apb.PositionBearingRef, "M");
+  EXPECT_DOUBLE_EQ(apb.SteerHeading, 11.0);
+  EXPECT_EQ(apb.SteerHeadingRef, "M");
+  EXPECT_DOUBLE_EQ(apb.TrackErrorSize, 0.0);
+  EXPECT_EQ(apb.SteerDirection, LR_UNKNOWN);
+  EXPECT_EQ(apb.TrackErrorUnits, "");
+  EXPECT_EQ(apb.DestinationID, "");
+  EXPECT_EQ(apb.CircleEntered, NMEA_UNKNOWN);
+  EXPECT_EQ(apb.PerpendicularCrossed, NMEA_UNKNOWN);
+
+  EXPECT_EQ(nmea.XTEDecoder.BlinkStatus, NMEA_TRUE);
+  EXPECT_EQ(nmea.XTEDecoder.CycleLockStatus, NMEA_FALSE);
+  EXPECT_EQ(nmea.XTEDecoder.SteerDirection, LR_UNKNOWN);
+
+  EXPECT_EQ(nmea.BWCDecoder.UtcText, "");
+  EXPECT_EQ(nmea.BWCDecoder.FixTime.Format("%H%M%S"), "093000");
+  EXPECT_EQ(nmea.BWCDecoder.WaypointPosition.Latitude.Hemisphere, NORTH);
+  EXPECT_DOUBLE_EQ(nmea.BWRDecoder.Distance, 0.0);
+  EXPECT_EQ(nmea.BWRDecoder.WaypointPosition.Longitude.Hemisphere, WEST);
+
+  EXPECT_EQ(nmea.RMBDecoder.DestinationPosition.Latitude.Hemisphere, NORTH);
+  EXPECT_EQ(nmea.RMBDecoder.OriginID, "");
+  EXPECT_EQ(nmea.RMBDecoder.Status, NMEA_UNKNOWN);
+}
+
+TEST(NavigationAssignment, CopiesEveryMemberButNotIdentity) {
+  CNMEA0183 nmea;
+  nmea << WithChecksum("$GPAPB,A,V,0.10,R,N,V,A,011,M,DEST,012,T,013,M").c_str();
+  ASSERT_EQ(nmea.Parse(), 1);
+  APB apb;
+  apb.TalkerId = "II";
+  apb = nmea.APBDecoder;
+  EXPECT_EQ(Members(apb), Members(nmea.APBDecoder));
+  EXPECT_EQ(apb.TalkerId, "II");
+  EXPECT_EQ(apb.Container, nullptr);
+}
+
+}  // namespace
+}  // namespace tarvo_test
