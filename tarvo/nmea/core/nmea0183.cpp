@@ -9,7 +9,14 @@ CNMEA0183::CNMEA0183() {
   vInitialize();
   // Every decoder but GOA, GOF and GOP, which are owned without being reachable by Parse.
   ResponseTable = {
-      &GGADecoder,
+      &ASDDecoder, &BECDecoder, &DBTDecoder, &DCNDecoder, &DPTDecoder, &FSIDecoder, &GGADecoder,
+      &GLCDecoder, &GTDDecoder, &GXADecoder, &HCCDecoder, &HDGDecoder, &HDMDecoder, &HDTDecoder,
+      &HSCDecoder, &IMADecoder, &LCDDecoder, &MHUDecoder, &MTADecoder, &MTWDecoder, &MWVDecoder,
+      &OLNDecoder, &OSDDecoder, &RMADecoder, &ROTDecoder, &RPMDecoder, &RSADecoder, &RSDDecoder,
+      &SFIDecoder, &STNDecoder, &TEPDecoder, &TRFDecoder, &TTMDecoder, &VBWDecoder, &VHWDecoder,
+      &VDRDecoder, &VLWDecoder, &VPWDecoder, &VWEDecoder, &XDRDecoder, &ZFIDecoder, &ZFODecoder,
+      &ZLZDecoder, &ZPIDecoder, &ZTADecoder, &ZTEDecoder, &ZTGDecoder, &ZTIDecoder, &ZWPDecoder,
+      &ZZUDecoder,
   };
   vSortResponseTable();
   vSetContainerPointers();

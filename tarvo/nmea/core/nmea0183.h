@@ -5,7 +5,56 @@
 
 #include "tarvo/nmea/core/response.h"
 #include "tarvo/nmea/core/sentence.h"
+#include "tarvo/nmea/sentences/asd.h"
+#include "tarvo/nmea/sentences/bec.h"
+#include "tarvo/nmea/sentences/dbt.h"
+#include "tarvo/nmea/sentences/dcn.h"
+#include "tarvo/nmea/sentences/dpt.h"
+#include "tarvo/nmea/sentences/fsi.h"
 #include "tarvo/nmea/sentences/gga.h"
+#include "tarvo/nmea/sentences/glc.h"
+#include "tarvo/nmea/sentences/gtd.h"
+#include "tarvo/nmea/sentences/gxa.h"
+#include "tarvo/nmea/sentences/hcc.h"
+#include "tarvo/nmea/sentences/hdg.h"
+#include "tarvo/nmea/sentences/hdm.h"
+#include "tarvo/nmea/sentences/hdt.h"
+#include "tarvo/nmea/sentences/hsc.h"
+#include "tarvo/nmea/sentences/ima.h"
+#include "tarvo/nmea/sentences/lcd.h"
+#include "tarvo/nmea/sentences/mhu.h"
+#include "tarvo/nmea/sentences/mta.h"
+#include "tarvo/nmea/sentences/mtw.h"
+#include "tarvo/nmea/sentences/mwv.h"
+#include "tarvo/nmea/sentences/oln.h"
+#include "tarvo/nmea/sentences/osd.h"
+#include "tarvo/nmea/sentences/rma.h"
+#include "tarvo/nmea/sentences/rot.h"
+#include "tarvo/nmea/sentences/rpm.h"
+#include "tarvo/nmea/sentences/rsa.h"
+#include "tarvo/nmea/sentences/rsd.h"
+#include "tarvo/nmea/sentences/sfi.h"
+#include "tarvo/nmea/sentences/stn.h"
+#include "tarvo/nmea/sentences/tep.h"
+#include "tarvo/nmea/sentences/trf.h"
+#include "tarvo/nmea/sentences/ttm.h"
+#include "tarvo/nmea/sentences/vbw.h"
+#include "tarvo/nmea/sentences/vdr.h"
+#include "tarvo/nmea/sentences/vhw.h"
+#include "tarvo/nmea/sentences/vlw.h"
+#include "tarvo/nmea/sentences/vpw.h"
+#include "tarvo/nmea/sentences/vwe.h"
+#include "tarvo/nmea/sentences/xdr.h"
+#include "tarvo/nmea/sentences/zfi.h"
+#include "tarvo/nmea/sentences/zfo.h"
+#include "tarvo/nmea/sentences/zlz.h"
+#include "tarvo/nmea/sentences/zpi.h"
+#include "tarvo/nmea/sentences/zta.h"
+#include "tarvo/nmea/sentences/zte.h"
+#include "tarvo/nmea/sentences/ztg.h"
+#include "tarvo/nmea/sentences/zti.h"
+#include "tarvo/nmea/sentences/zwp.h"
+#include "tarvo/nmea/sentences/zzu.h"
 
 // The NMEA sentence dispatcher. It owns one decoder of every sentence type and routes a
 // sentence to the decoder of its mnemonic: "P" for every proprietary sentence, otherwise the
@@ -43,7 +92,56 @@ class CNMEA0183 {
   CSENTENCE Sentence;
   std::vector<RESPONSE*> ResponseTable;
 
+  ASD ASDDecoder;
+  BEC BECDecoder;
+  DBT DBTDecoder;
+  DCN DCNDecoder;
+  DPT DPTDecoder;
+  FSI FSIDecoder;
   GGA GGADecoder;
+  GLC GLCDecoder;
+  GTD GTDDecoder;
+  GXA GXADecoder;
+  HCC HCCDecoder;
+  HDG HDGDecoder;
+  HDM HDMDecoder;
+  HDT HDTDecoder;
+  HSC HSCDecoder;
+  IMA IMADecoder;
+  LCD LCDDecoder;
+  MHU MHUDecoder;
+  MTA MTADecoder;
+  MTW MTWDecoder;
+  MWV MWVDecoder;
+  OLN OLNDecoder;
+  OSD OSDDecoder;
+  RMA RMADecoder;
+  ROT ROTDecoder;
+  RPM RPMDecoder;
+  RSA RSADecoder;
+  RSD RSDDecoder;
+  SFI SFIDecoder;
+  STN STNDecoder;
+  TEP TEPDecoder;
+  TRF TRFDecoder;
+  TTM TTMDecoder;
+  VBW VBWDecoder;
+  VDR VDRDecoder;
+  VHW VHWDecoder;
+  VLW VLWDecoder;
+  VPW VPWDecoder;
+  VWE VWEDecoder;
+  XDR XDRDecoder;
+  ZFI ZFIDecoder;
+  ZFO ZFODecoder;
+  ZLZ ZLZDecoder;
+  ZPI ZPIDecoder;
+  ZTA ZTADecoder;
+  ZTE ZTEDecoder;
+  ZTI ZTIDecoder;
+  ZTG ZTGDecoder;
+  ZWP ZWPDecoder;
+  ZZU ZZUDecoder;
 
   std::string PlainEnglishText;
 
