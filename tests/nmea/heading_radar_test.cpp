@@ -6,23 +6,6 @@
 
 using namespace catalogue_test;
 
-namespace {
-
-CSENTENCE Read(const std::string& body) {
-  CSENTENCE sentence;
-  sentence = Checksummed(body);
-  return sentence;
-}
-
-std::string Described(const std::string& body) {
-  CNMEA0183 nmea;
-  nmea << Checksummed(body).c_str();
-  EXPECT_EQ(nmea.Parse(), 1) << body;
-  return nmea.PlainEnglishText;
-}
-
-}  // namespace
-
 TEST(HeadingRadar, EveryDecoderReadsAndWritesItsSentence) {
   ExpectCatalogue({
       Row(&CNMEA0183::HCCDecoder, "$HCHCC,123.4", "$--HCC,123.400"),
@@ -67,12 +50,12 @@ TEST(HeadingRadar, HeadingsAndTurnsAreDescribed) {
 
 TEST(HeadingRadar, SteeringCommandCarriesTrueHeadingFirst) {
   HSC hsc;
-  ASSERT_EQ(hsc.Parse(Read("$GPHSC,40.0,T,39.5,M")), 1);
+  ASSERT_EQ(hsc.Parse(Received("$GPHSC,40.0,T,39.5,M")), 1);
   EXPECT_EQ(hsc.TrueHeading, 40.0);
   EXPECT_EQ(hsc.MagneticHeading, 39.5);
 
   HDG hdg;
-  ASSERT_EQ(hdg.Parse(Read("$HCHDG,98.3,1.5,E,12.6,")), 1);
+  ASSERT_EQ(hdg.Parse(Received("$HCHDG,98.3,1.5,E,12.6,")), 1);
   EXPECT_EQ(hdg.DeviationDirection, EAST);
   EXPECT_EQ(hdg.VariationDirection, EW_UNKNOWN);
   CSENTENCE written;
@@ -81,65 +64,49 @@ TEST(HeadingRadar, SteeringCommandCarriesTrueHeadingFirst) {
 }
 
 TEST(HeadingRadar, RadarCodesMapToTheirLetters) {
-  struct Case {
-    const char* field;
-    int code;
-    const char* written;
-  };
-  for (const Case& c : std::initializer_list<Case>{{"C", 1, "C"},
-                                                   {"H", 2, "H"},
-                                                   {"N", 3, "N"},
-                                                   {"North", 3, "N"},
-                                                   {"n", 0, ""},
-                                                   {"X", 0, ""},
-                                                   {"", 0, ""}}) {
-    SCOPED_TRACE(c.field);
-    RSD rsd;
-    ASSERT_EQ(rsd.Parse(Read(std::string("$RARSD,1,2,3,4,5,6,7,8,9,10,11,N,") + c.field)), 1);
-    EXPECT_EQ(rsd.DisplayRotation, c.code);
-    EXPECT_EQ(rsd.SecondOrigin.MarkerBearing, 8.0);
-    CSENTENCE written;
-    rsd.Write(written);
-    EXPECT_EQ(written.Field(13), c.written);
-  }
-  for (const Case& c : std::initializer_list<Case>{
-           {"L", 1, "L"}, {"Q", 2, "Q"}, {"T", 3, "T"}, {"t", 0, ""}, {"TT", 0, ""}, {"", 0, ""}}) {
-    SCOPED_TRACE(c.field);
-    TTM ttm;
-    ASSERT_EQ(ttm.Parse(Read(std::string("$RATTM,11,,,,,,,,,,,") + c.field + ",R")), 1);
-    EXPECT_EQ(ttm.TargetStatus, c.code);
-    CSENTENCE written;
-    ttm.Write(written);
-    EXPECT_EQ(written.Field(12), c.written);
-  }
+  ExpectCodes<RSD>("$RARSD,1,2,3,4,5,6,7,8,9,10,11,N,", "", 13,
+                   [](const RSD& rsd) { return rsd.DisplayRotation; },
+                   {{"C", 1, "C"},
+                    {"H", 2, "H"},
+                    {"N", 3, "N"},
+                    {"North", 3, "N"},
+                    {"n", 0, ""},
+                    {"X", 0, ""},
+                    {"", 0, ""}});
+  ExpectCodes<TTM>(
+      "$RATTM,11,,,,,,,,,,,", ",R", 12, [](const TTM& ttm) { return ttm.TargetStatus; },
+      {{"L", 1, "L"}, {"Q", 2, "Q"}, {"T", 3, "T"}, {"t", 0, ""}, {"TT", 0, ""}, {"", 0, ""}});
+  RSD rsd;
+  ASSERT_EQ(rsd.Parse(Received("$RARSD,1,2,3,4,5,6,7,8,9,10,11,N,C")), 1);
+  EXPECT_EQ(rsd.SecondOrigin.MarkerBearing, 8.0);
 }
 
 TEST(HeadingRadar, OwnShipReferencesAreWrittenAsTheirLetters) {
   for (const char* letter : {"B", "M", "W", "R", "P", ""}) {
     OSD osd;
-    ASSERT_EQ(osd.Parse(Read(std::string("$RAOSD,1,A,2,") + letter + ",3," + letter + ",4,5,N")),
-              1);
+    ASSERT_EQ(
+        osd.Parse(Received(std::string("$RAOSD,1,A,2,") + letter + ",3," + letter + ",4,5,N")), 1);
     CSENTENCE written;
     osd.Write(written);
     EXPECT_EQ(written.Field(4), letter);
     EXPECT_EQ(written.Field(6), letter);
   }
   OSD osd;
-  ASSERT_EQ(osd.Parse(Read("$RAOSD,1,A,2,W,3,x,4,5,N")), 1);
+  ASSERT_EQ(osd.Parse(Received("$RAOSD,1,A,2,W,3,x,4,5,N")), 1);
   EXPECT_EQ(osd.CourseRef, REFERENCE_W);
   EXPECT_EQ(osd.SpeedRef, REFERENCE_UNKNOWN);
 }
 
 TEST(HeadingRadar, TrackedTargetKeepsItsReferenceTarget) {
   TTM ttm;
-  ASSERT_EQ(ttm.Parse(Read("$RATTM,11,3.3,304.1,T,12.0,138.0,T,0.5,12.0,N,BUOY,T,R")), 1);
+  ASSERT_EQ(ttm.Parse(Received("$RATTM,11,3.3,304.1,T,12.0,138.0,T,0.5,12.0,N,BUOY,T,R")), 1);
   ttm.Empty();
   EXPECT_EQ(ttm.TargetNumber, 0);
   EXPECT_EQ(ttm.TargetName, "");
   EXPECT_EQ(ttm.ReferenceTarget, "R");
 
   TTM source;
-  ASSERT_EQ(source.Parse(Read("$RATTM,12,1,2,T,3,4,T,5,6,N,SHIP,L,OTHER")), 1);
+  ASSERT_EQ(source.Parse(Received("$RATTM,12,1,2,T,3,4,T,5,6,N,SHIP,L,OTHER")), 1);
   ttm = source;
   EXPECT_EQ(ttm.TargetNumber, 12);
   EXPECT_EQ(ttm.TargetName, "SHIP");
@@ -147,13 +114,13 @@ TEST(HeadingRadar, TrackedTargetKeepsItsReferenceTarget) {
   EXPECT_EQ(ttm.ReferenceTarget, "R");
 
   // A sentence still replaces it.
-  ASSERT_EQ(ttm.Parse(Read("$RATTM,12,1,2,T,3,4,T,5,6,N,SHIP,L,")), 1);
+  ASSERT_EQ(ttm.Parse(Received("$RATTM,12,1,2,T,3,4,T,5,6,N,SHIP,L,")), 1);
   EXPECT_EQ(ttm.ReferenceTarget, "");
 }
 
 TEST(HeadingRadar, RadarOriginsAreCopiedWithTheirDecoder) {
   RSD source;
-  ASSERT_EQ(source.Parse(Read("$RARSD,1,2,3,4,5,6,7,8,9,10,11,N,C")), 1);
+  ASSERT_EQ(source.Parse(Received("$RARSD,1,2,3,4,5,6,7,8,9,10,11,N,C")), 1);
   RSD copy;
   copy = source;
   EXPECT_EQ(Members(copy), Members(source));

@@ -9,12 +9,6 @@ using namespace catalogue_test;
 
 namespace {
 
-CSENTENCE Read(const std::string& body) {
-  CSENTENCE sentence;
-  sentence = Checksummed(body);
-  return sentence;
-}
-
 std::vector<double> Frequencies(const SFI& sfi) {
   std::vector<double> values;
   for (const FREQUENCY_MODE& pair : sfi.Frequencies) values.push_back(pair.Frequency);
@@ -52,7 +46,7 @@ TEST(Miscellaneous, ScanningFrequenciesReadOnlyThePairsSent) {
        }) {
     SCOPED_TRACE(c.body);
     SFI sfi;
-    ASSERT_EQ(sfi.Parse(Read(c.body)), 1);
+    ASSERT_EQ(sfi.Parse(Received(c.body)), 1);
     EXPECT_EQ(Frequencies(sfi), c.frequencies);
     for (std::size_t i = 0; i < 6; ++i) {
       EXPECT_EQ(sfi.Frequencies[i].Mode == COMM_UNKNOWN, c.frequencies[i] == 0) << i;
@@ -62,8 +56,8 @@ TEST(Miscellaneous, ScanningFrequenciesReadOnlyThePairsSent) {
 
 TEST(Miscellaneous, ScanningFrequenciesOfAShorterSentenceLeaveNothingBehind) {
   SFI sfi;
-  ASSERT_EQ(sfi.Parse(Read("$--SFI,1,1,1,d,2,d,3,d,4,d,5,d,6,d,7,d")), 1);
-  ASSERT_EQ(sfi.Parse(Read("$--SFI,1,1,9,e")), 1);
+  ASSERT_EQ(sfi.Parse(Received("$--SFI,1,1,1,d,2,d,3,d,4,d,5,d,6,d,7,d")), 1);
+  ASSERT_EQ(sfi.Parse(Received("$--SFI,1,1,9,e")), 1);
   EXPECT_EQ(Frequencies(sfi), (std::vector<double>{9, 0, 0, 0, 0, 0}));
   EXPECT_EQ(sfi.Frequencies[0].Mode, COMM_e);
   EXPECT_EQ(sfi.Frequencies[1].Mode, COMM_UNKNOWN);
@@ -76,30 +70,17 @@ TEST(Miscellaneous, ScanningFrequenciesOfAShorterSentenceLeaveNothingBehind) {
 }
 
 TEST(Miscellaneous, FrequencySetPowerLevelIsSixteenBits) {
-  struct Case {
-    const char* field;
-    short level;
-    const char* written;
-  };
-  for (const Case& c : std::initializer_list<Case>{{"-1", -1, "-1"},
-                                                   {"5", 5, "5"},
-                                                   {"65535", -1, "-1"},
-                                                   {"70000", 4464, "4464"},
-                                                   {"32768", -32768, "-32768"}}) {
-    SCOPED_TRACE(c.field);
-    FSI fsi;
-    ASSERT_EQ(fsi.Parse(Read(std::string("$--FSI,1,2,x,") + c.field)), 1);
-    EXPECT_EQ(fsi.PowerLevel, c.level);
-    EXPECT_EQ(fsi.Mode, COMM_x);
-    CSENTENCE written;
-    fsi.Write(written);
-    EXPECT_EQ(written.Field(4), c.written);
-  }
+  ExpectCodes<FSI>("$--FSI,1,2,x,", "", 4, [](const FSI& fsi) { return fsi.PowerLevel; },
+                   {{"-1", -1, "-1"},
+                    {"5", 5, "5"},
+                    {"65535", -1, "-1"},
+                    {"70000", 4464, "4464"},
+                    {"32768", -32768, "-32768"}});
 }
 
 TEST(Miscellaneous, WaypointBearingWritesItsUnitLettersAndKeepsPositionAndTime) {
   BEC bec;
-  ASSERT_EQ(bec.Parse(Read("$--BEC,081837,3910.632,N,08418.242,W,1,X,2,Y,3,Z,001")), 1);
+  ASSERT_EQ(bec.Parse(Received("$--BEC,081837,3910.632,N,08418.242,W,1,X,2,Y,3,Z,001")), 1);
   EXPECT_EQ(bec.FixTime, TodayAt(8, 18, 37));
   CSENTENCE written;
   bec.Write(written);

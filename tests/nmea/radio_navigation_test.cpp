@@ -4,23 +4,6 @@
 
 using namespace catalogue_test;
 
-namespace {
-
-CSENTENCE Read(const std::string& body) {
-  CSENTENCE sentence;
-  sentence = Checksummed(body);
-  return sentence;
-}
-
-template <class Decoder>
-std::string Written(Decoder& decoder) {
-  CSENTENCE sentence;
-  decoder.Write(sentence);
-  return sentence.Text;
-}
-
-}  // namespace
-
 TEST(RadioNavigation, EveryDecoderReadsAndWritesItsSentence) {
   ExpectCatalogue({
       Row(&CNMEA0183::DCNDecoder, "$GPDCN,6,B,1234.5,A,G,2345.6,A,P,3456.7,V,A,A,V,0.25,N,1",
@@ -50,51 +33,30 @@ TEST(RadioNavigation, EveryDecoderReadsAndWritesItsSentence) {
   });
 }
 
-TEST(RadioNavigation, LoranSignalStatusLettersMapBothWays) {
-  struct Case {
-    const char* letter;
-    int status;
-    const char* written;
-  };
-  for (const Case& c : std::initializer_list<Case>{{"A", 1, "A"},
-                                                   {"B", 2, "B"},
-                                                   {"C", 3, "C"},
-                                                   {"S", 4, "S"},
-                                                   {"a", 0, ""},
-                                                   {"", 0, ""},
-                                                   {"AB", 0, ""},
-                                                   {"X", 0, ""}}) {
-    SCOPED_TRACE(c.letter);
-    GLC glc;
-    ASSERT_EQ(glc.Parse(Read(std::string("$--GLC,9960,1.5,") + c.letter + ",,,,,,,,,,")), 1);
-    EXPECT_EQ(glc.Master.SignalStatus, c.status);
-    EXPECT_EQ(Written(glc).rfind(std::string("$--GLC,9960,1.500,") + c.written + ",0.000,", 0), 0u);
-  }
-}
-
-TEST(RadioNavigation, DeccaFixBasisKeepsOnlyItsThreeValues) {
-  struct Case {
-    const char* field;
-    int basis;
-    const char* written_tail;
-  };
-  for (const Case& c : std::initializer_list<Case>{{"1", 1, ",0.000,N,1*"},
-                                                   {"3", 3, ",0.000,N,3*"},
-                                                   {"4", 0, ",0.000,N,*"},
-                                                   {"0", 0, ",0.000,N,*"},
-                                                   {"-1", 0, ",0.000,N,*"},
-                                                   {"", 0, ",0.000,N,*"}}) {
-    SCOPED_TRACE(c.field);
-    DCN dcn;
-    ASSERT_EQ(dcn.Parse(Read(std::string("$--DCN,6,,,,,,,,,,,,,,X,") + c.field)), 1);
-    EXPECT_EQ(dcn.FixBasis, c.basis);
-    EXPECT_NE(Written(dcn).find(c.written_tail), std::string::npos) << Written(dcn);
-  }
+TEST(RadioNavigation, LoranStatusLettersAndDeccaFixBasisMapBothWays) {
+  ExpectCodes<GLC>("$--GLC,9960,1.5,", ",,,,,,,,,,", 3,
+                   [](const GLC& glc) { return glc.Master.SignalStatus; },
+                   {{"A", 1, "A"},
+                    {"B", 2, "B"},
+                    {"C", 3, "C"},
+                    {"S", 4, "S"},
+                    {"a", 0, ""},
+                    {"", 0, ""},
+                    {"AB", 0, ""},
+                    {"X", 0, ""}});
+  // The unit field before the fix basis is always written "N".
+  ExpectCodes<DCN>(
+      "$--DCN,6,,,,,,,,,,,,,,X,", "", 16, [](const DCN& dcn) { return dcn.FixBasis; },
+      {{"1", 1, "1"}, {"3", 3, "3"}, {"4", 0, ""}, {"0", 0, ""}, {"-1", 0, ""}, {"", 0, ""}});
+  DCN dcn;
+  CSENTENCE written;
+  dcn.Write(written);
+  EXPECT_EQ(written.Field(15), "N");
 }
 
 TEST(RadioNavigation, TransitNumbersKeepTheirOddFormats) {
   GXA gxa;
-  ASSERT_EQ(gxa.Parse(Read("$--GXA,123519,,,,,WPT1,12")), 1);
+  ASSERT_EQ(gxa.Parse(Received("$--GXA,123519,,,,,WPT1,12")), 1);
   EXPECT_EQ(gxa.SatelliteNumber, 12);
   CSENTENCE written;
   gxa.Write(written);
@@ -103,11 +65,11 @@ TEST(RadioNavigation, TransitNumbersKeepTheirOddFormats) {
   ASSERT_EQ(gxa.Parse(written), 1);
   EXPECT_EQ(gxa.SatelliteNumber, 0);
   // A number wider than 16 bits keeps its low 16 bits.
-  ASSERT_EQ(gxa.Parse(Read("$--GXA,123519,,,,,WPT1,70000")), 1);
+  ASSERT_EQ(gxa.Parse(Received("$--GXA,123519,,,,,WPT1,70000")), 1);
   EXPECT_EQ(gxa.SatelliteNumber, 70000 & 0xFFFF);
 
   TRF trf;
-  ASSERT_EQ(trf.Parse(Read("$--TRF,123519,151226,,,,,,,,,7.9,A")), 1);
+  ASSERT_EQ(trf.Parse(Received("$--TRF,123519,151226,,,,,,,,,7.9,A")), 1);
   EXPECT_EQ(trf.SatelliteId, 7.0);
   trf.Write(written);
   EXPECT_EQ(written.Field(11), "7.000");
@@ -115,10 +77,10 @@ TEST(RadioNavigation, TransitNumbersKeepTheirOddFormats) {
 
 TEST(RadioNavigation, TimeDifferencesStayAsSent) {
   GTD gtd;
-  ASSERT_EQ(gtd.Parse(Read("$--GTD,1234.5,1234.50,,,")), 1);
+  ASSERT_EQ(gtd.Parse(Received("$--GTD,1234.5,1234.50,,,")), 1);
   EXPECT_EQ(gtd.TimeDifferences[0], "1234.5");
   EXPECT_EQ(gtd.TimeDifferences[1], "1234.50");
-  EXPECT_EQ(Written(gtd), Checksummed("$--GTD,1234.5,1234.50,,,"));
+  EXPECT_EQ(WrittenBy(gtd), Checksummed("$--GTD,1234.5,1234.50,,,"));
 }
 
 TEST(RadioNavigation, TransitElevationIsDescribed) {
@@ -139,25 +101,25 @@ TEST(RadioNavigation, TransitElevationIsDescribed) {
 
 TEST(RadioNavigation, LoranAndIdentificationKeepTheirPositionThroughEmpty) {
   RMA rma;
-  ASSERT_EQ(rma.Parse(Read("$GPRMA,A,4807.038,N,01131.000,E,1,2,3,4,5,W")), 1);
+  ASSERT_EQ(rma.Parse(Received("$GPRMA,A,4807.038,N,01131.000,E,1,2,3,4,5,W")), 1);
   rma.Empty();
   EXPECT_EQ(rma.Status, NMEA_UNKNOWN);
   EXPECT_EQ(rma.SpeedKnots, 0.0);
   EXPECT_EQ(rma.Position.Latitude.Value, 4807.038);
-  EXPECT_EQ(Written(rma),
+  EXPECT_EQ(WrittenBy(rma),
             Checksummed("$--RMA,,4807.03800000,N,01131.00000000,E,0.000,0.000,0.000,0.000,"
                         "0.000,"));
 
   IMA ima;
-  ASSERT_EQ(ima.Parse(Read("$GPIMA,ARGO,OH1234,4807.038,S,01131.000,W,90,T,85,M,12,N")), 1);
+  ASSERT_EQ(ima.Parse(Received("$GPIMA,ARGO,OH1234,4807.038,S,01131.000,W,90,T,85,M,12,N")), 1);
   ima.Empty();
   EXPECT_EQ(ima.VesselName, "");
-  EXPECT_EQ(Written(ima), Checksummed("$--IMA,,,4807.03800000,S,01131.00000000,W,0.000,T,0.000,"
-                                      "M,0.000,N"));
+  EXPECT_EQ(WrittenBy(ima), Checksummed("$--IMA,,,4807.03800000,S,01131.00000000,W,0.000,T,0.000,"
+                                        "M,0.000,N"));
 
   // The other positions are emptied.
   TRF trf;
-  ASSERT_EQ(trf.Parse(Read("$--TRF,123519,151226,4807.038,N,01131.000,E,,,,,,")), 1);
+  ASSERT_EQ(trf.Parse(Received("$--TRF,123519,151226,4807.038,N,01131.000,E,,,,,,")), 1);
   trf.Empty();
   EXPECT_EQ(trf.Position.Latitude.Hemisphere, NS_UNKNOWN);
 }
@@ -178,7 +140,7 @@ TEST(RadioNavigation, MissingChecksumRefusedOnlyByLoranMinimumData) {
 
 TEST(RadioNavigation, AssignmentCopiesRecordsAndTimesButNotIdentity) {
   DCN source;
-  ASSERT_EQ(source.Parse(Read("$GPDCN,6,B,1234.5,A,G,2345.6,A,P,3456.7,V,A,A,V,0.25,N,1")), 1);
+  ASSERT_EQ(source.Parse(Received("$GPDCN,6,B,1234.5,A,G,2345.6,A,P,3456.7,V,A,A,V,0.25,N,1")), 1);
   DCN copy;
   copy.TalkerId = "II";
   copy = source;
@@ -188,7 +150,7 @@ TEST(RadioNavigation, AssignmentCopiesRecordsAndTimesButNotIdentity) {
   EXPECT_EQ(copy.Container, nullptr);
 
   GXA gxa;
-  ASSERT_EQ(gxa.Parse(Read("$--GXA,123519,,,,,WPT1,12")), 1);
+  ASSERT_EQ(gxa.Parse(Received("$--GXA,123519,,,,,WPT1,12")), 1);
   GXA other;
   other = gxa;
   EXPECT_EQ(other.FixTime, TodayAt(12, 35, 19));

@@ -8,12 +8,6 @@ using namespace catalogue_test;
 
 namespace {
 
-CSENTENCE Read(const std::string& body) {
-  CSENTENCE sentence;
-  sentence = Checksummed(body);
-  return sentence;
-}
-
 std::string Kinds(const XDR& xdr) {
   std::string kinds;
   for (const auto& reading : xdr.ReadingList) kinds += reading->Kind ? char(reading->Kind) : '?';
@@ -63,12 +57,12 @@ TEST(WaterWind, TemperaturesAreDescribed) {
 
 TEST(WaterWind, StatusAndWholeNumbersKeepTheirForm) {
   VBW vbw;
-  ASSERT_EQ(vbw.Parse(Read("$VWVBW,1,2,V,3,4,")), 1);
+  ASSERT_EQ(vbw.Parse(Received("$VWVBW,1,2,V,3,4,")), 1);
   EXPECT_EQ(vbw.WaterStatus, NMEA_FALSE);
   EXPECT_EQ(vbw.GroundStatus, NMEA_UNKNOWN);
 
   VWE vwe;
-  ASSERT_EQ(vwe.Parse(Read("$IIVWE,87.9")), 1);
+  ASSERT_EQ(vwe.Parse(Received("$IIVWE,87.9")), 1);
   EXPECT_EQ(vwe.Efficiency, 87);
 }
 
@@ -88,7 +82,7 @@ TEST(WaterWind, TransducerReadingsFollowTheSentence) {
        }) {
     SCOPED_TRACE(c.body);
     XDR xdr;
-    ASSERT_EQ(xdr.Parse(Read(c.body)), 1);
+    ASSERT_EQ(xdr.Parse(Received(c.body)), 1);
     EXPECT_EQ(Kinds(xdr), c.kinds);
     CSENTENCE written;
     xdr.Write(written);
@@ -98,7 +92,7 @@ TEST(WaterWind, TransducerReadingsFollowTheSentence) {
 
 TEST(WaterWind, EveryTransducerSentenceReplacesTheWholeList) {
   XDR xdr;
-  ASSERT_EQ(xdr.Parse(Read("$IIXDR,C,19.5,C,T1,P,1.02,B,P1,H,55,P,H1")), 1);
+  ASSERT_EQ(xdr.Parse(Received("$IIXDR,C,19.5,C,T1,P,1.02,B,P1,H,55,P,H1")), 1);
   ASSERT_EQ(xdr.ReadingList.size(), 3u);
   EXPECT_EQ(xdr.ReadingList[2]->SensorID, "H1");
 
@@ -112,10 +106,10 @@ TEST(WaterWind, EveryTransducerSentenceReplacesTheWholeList) {
   EXPECT_EQ(xdr.ReadingList[0]->Units, "D");
   EXPECT_EQ(xdr.ReadingList[0]->SensorID, "ROLL");
 
-  ASSERT_EQ(xdr.Parse(Read("$IIXDR,,,,")), 1);
+  ASSERT_EQ(xdr.Parse(Received("$IIXDR,,,,")), 1);
   EXPECT_TRUE(xdr.ReadingList.empty());
 
-  ASSERT_EQ(xdr.Parse(Read("$IIXDR,C,19.5,C,T1,P,1.02,B,P1")), 1);
+  ASSERT_EQ(xdr.Parse(Received("$IIXDR,C,19.5,C,T1,P,1.02,B,P1")), 1);
   xdr.Empty();
   EXPECT_TRUE(xdr.ReadingList.empty());
   EXPECT_EQ(Members(xdr), "ReadingList=[ ] ");

@@ -9,12 +9,6 @@ using namespace catalogue_test;
 
 namespace {
 
-CSENTENCE Read(const std::string& body) {
-  CSENTENCE sentence;
-  sentence = Checksummed(body);
-  return sentence;
-}
-
 std::vector<CatalogueRow> TimerRows() {
   return {
       Row(&CNMEA0183::ZFIDecoder, "$GPZFI,123519,003000,WPT1", "$--ZFI,123519,003000,WPT1"),
@@ -33,7 +27,7 @@ std::vector<CatalogueRow> TimerRows() {
 template <class Decoder>
 void ExpectEventTimes() {
   Decoder decoder;
-  ASSERT_EQ(decoder.Parse(Read("$GP" + decoder.Mnemonic + ",123519,003000,WPT1")), 1);
+  ASSERT_EQ(decoder.Parse(Received("$GP" + decoder.Mnemonic + ",123519,003000,WPT1")), 1);
   EXPECT_EQ(decoder.UtcText, "123519");
   EXPECT_EQ(decoder.FixTime, TodayAt(12, 35, 19));
   EXPECT_EQ(decoder.EventText, "003000");
@@ -48,7 +42,7 @@ TEST(WaypointTimer, EveryDecoderReadsAndWritesItsSentence) {
   ExpectCatalogue(rows);
   for (const CatalogueRow& row : rows) {
     auto decoder = row.make();
-    decoder->Parse(Read(row.sent));
+    decoder->Parse(Received(row.sent));
     EXPECT_EQ(decoder->PlainEnglish(), "") << row.mnemonic;
   }
 }
@@ -62,7 +56,7 @@ TEST(WaypointTimer, EventTimesAreTodayAtTheFieldsClockTime) {
   ExpectEventTimes<ZWP>();
 
   ZLZ zlz;
-  ASSERT_EQ(zlz.Parse(Read("$GPZLZ,123519,073519.25,-05")), 1);
+  ASSERT_EQ(zlz.Parse(Received("$GPZLZ,123519,073519.25,-05")), 1);
   EXPECT_EQ(zlz.FixTime, TodayAt(12, 35, 19));
   EXPECT_EQ(zlz.LocalTime, TodayAt(7, 35, 19));
   EXPECT_EQ(zlz.LocalText, "073519.25");
@@ -84,11 +78,11 @@ TEST(WaypointTimer, ShortTimeFieldsCountMissingDigitsAsZero) {
                                                    {"ab3519", 0, 35, 19}}) {
     SCOPED_TRACE(c.field);
     ZZU zzu;
-    ASSERT_EQ(zzu.Parse(Read(std::string("$GPZZU,") + c.field)), 1);
+    ASSERT_EQ(zzu.Parse(Received(std::string("$GPZZU,") + c.field)), 1);
     EXPECT_EQ(zzu.UtcText, c.field);
     EXPECT_EQ(zzu.FixTime, TodayAt(c.hour, c.minute, c.second));
     ZTE zte;
-    ASSERT_EQ(zte.Parse(Read(std::string("$GPZTE,") + c.field + "," + c.field + ",W")), 1);
+    ASSERT_EQ(zte.Parse(Received(std::string("$GPZTE,") + c.field + "," + c.field + ",W")), 1);
     EXPECT_EQ(zte.FixTime, TodayAt(c.hour, c.minute, c.second));
     EXPECT_EQ(zte.EventTime, TodayAt(c.hour, c.minute, c.second));
   }
@@ -96,13 +90,13 @@ TEST(WaypointTimer, ShortTimeFieldsCountMissingDigitsAsZero) {
 
 TEST(WaypointTimer, TextGroupReadsTheTimeOfDayReaderAndKeepsItsSecondTimeAsText) {
   ZTG ztg;
-  ASSERT_EQ(ztg.Parse(Read("$GPZTG,123519,003000,WPT1")), 1);
+  ASSERT_EQ(ztg.Parse(Received("$GPZTG,123519,003000,WPT1")), 1);
   EXPECT_EQ(ztg.FixTime, TodayAt(12, 35, 19));
   EXPECT_EQ(ztg.EventText, "003000");
 
   // The time-of-day reader answers the current time for a short field.
   const platform::TimeValue before = platform::TimeValue::Now();
-  ASSERT_EQ(ztg.Parse(Read("$GPZTG,1235,003000,WPT1")), 1);
+  ASSERT_EQ(ztg.Parse(Received("$GPZTG,1235,003000,WPT1")), 1);
   const platform::TimeValue after = platform::TimeValue::Now();
   EXPECT_GE(ztg.FixTime.Seconds(), before.Seconds());
   EXPECT_LE(ztg.FixTime.Seconds(), after.Seconds());
@@ -110,7 +104,7 @@ TEST(WaypointTimer, TextGroupReadsTheTimeOfDayReaderAndKeepsItsSecondTimeAsText)
 
 TEST(WaypointTimer, EmptyAndAssignmentCarryTheTimeValues) {
   ZFI zfi;
-  ASSERT_EQ(zfi.Parse(Read("$GPZFI,123519,003000,WPT1")), 1);
+  ASSERT_EQ(zfi.Parse(Received("$GPZFI,123519,003000,WPT1")), 1);
   zfi.Empty();
   EXPECT_EQ(zfi.UtcText, "");
   EXPECT_EQ(zfi.EventText, "");
@@ -120,27 +114,27 @@ TEST(WaypointTimer, EmptyAndAssignmentCarryTheTimeValues) {
 
   ZFI copy;
   copy.TalkerId = "II";
-  ASSERT_EQ(copy.Parse(Read("$GPZFI,235959,235959,OTHER")), 1);
+  ASSERT_EQ(copy.Parse(Received("$GPZFI,235959,235959,OTHER")), 1);
   copy = zfi;
   EXPECT_EQ(Members(copy), Members(zfi));
   EXPECT_EQ(copy.FixTime, TodayAt(12, 35, 19));
   EXPECT_EQ(copy.TalkerId, "II");
 
   ZLZ zlz;
-  ASSERT_EQ(zlz.Parse(Read("$GPZLZ,123519,073519,3")), 1);
+  ASSERT_EQ(zlz.Parse(Received("$GPZLZ,123519,073519,3")), 1);
   zlz.Empty();
   EXPECT_EQ(zlz.LocalZone, 0);
   EXPECT_EQ(zlz.LocalTime, TodayAt(7, 35, 19));
 
   ZTG ztg;
-  ASSERT_EQ(ztg.Parse(Read("$GPZTG,123519,003000,WPT1")), 1);
+  ASSERT_EQ(ztg.Parse(Received("$GPZTG,123519,003000,WPT1")), 1);
   ztg.Empty();
   EXPECT_EQ(ztg.FixTime, TodayAt(12, 35, 19));
 }
 
 TEST(WaypointTimer, UtcOnlyChecksumFollowsItsOneField) {
   Recording<ZZU> zzu;
-  ASSERT_EQ(zzu.Parse(Read("$GPZZU,101010")), 1);
+  ASSERT_EQ(zzu.Parse(Received("$GPZZU,101010")), 1);
   CSENTENCE wrong;
   wrong = WronglyChecksummed("$GPZZU,123519");
   EXPECT_EQ(zzu.Parse(wrong), 0);

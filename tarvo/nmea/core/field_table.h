@@ -491,18 +491,17 @@ FieldSpec<Owner> DecimalInHexOutField(Value Owner::*member, int field, const cha
 // sentence leaves nothing of a longer one behind and further groups are ignored.
 template <class Owner, class Array>
 FieldSpec<Owner> CarriedRecordArrayField(Array Owner::*member, int first_field, const char* name) {
-  using Record = std::remove_cvref_t<decltype(*std::begin(std::declval<Array&>()))>;
-  using Codec = RecordCodec<Record::kFieldCount>;
-  FieldSpec<Owner> row = ArrayMemberField(member, first_field, name, Codec{});
+  FieldSpec<Owner> row = RecordArrayField(member, first_field, name);
   row.parse = [=](Owner& owner, const CSENTENCE& s, int base) {
     const int data_fields = s.GetNumberOfDataFields();
     int field = base + first_field;
-    for (auto& element : owner.*member) {
-      if (field + Codec::kWidth - 1 <= data_fields)
-        Codec{}.Read(s, field, element);
+    for (auto& record : owner.*member) {
+      const int width = std::remove_cvref_t<decltype(record)>::kFieldCount;
+      if (field + width - 1 <= data_fields)
+        record.Parse(field, s);
       else
-        Codec{}.Empty(element);
-      field += Codec::kWidth;
+        record.Empty();
+      field += width;
     }
   };
   return row;

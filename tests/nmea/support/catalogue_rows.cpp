@@ -56,6 +56,25 @@ std::string Unchecksummed(const std::string& body) {
   return body + "\r\n";
 }
 
+CSENTENCE Received(const std::string& body) {
+  CSENTENCE sentence;
+  sentence = Checksummed(body);
+  return sentence;
+}
+
+std::string WrittenBy(RESPONSE& decoder) {
+  CSENTENCE sentence;
+  decoder.Write(sentence);
+  return sentence.Text;
+}
+
+std::string Described(const std::string& body) {
+  CNMEA0183 nmea;
+  nmea << Checksummed(body).c_str();
+  EXPECT_EQ(nmea.Parse(), 1) << body;
+  return nmea.PlainEnglishText;
+}
+
 std::string Members(const RESPONSE& decoder) {
   MemberText text;
   decoder.VisitMembers(text);

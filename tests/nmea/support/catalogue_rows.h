@@ -1,9 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "tarvo/tarvo.h"
 
@@ -15,6 +18,13 @@ std::string Checksummed(const std::string& body);
 std::string WronglyChecksummed(const std::string& body);
 // The sentence without "*hh", ending in CR LF.
 std::string Unchecksummed(const std::string& body);
+
+// The sentence object of a checksummed sentence.
+CSENTENCE Received(const std::string& body);
+// What the decoder writes, trailer included.
+std::string WrittenBy(RESPONSE& decoder);
+// The plain-English text the dispatcher keeps after taking the sentence.
+std::string Described(const std::string& body);
 
 // Every member of a decoder (or record) by name and value, as one line of text.
 std::string Members(const RESPONSE& decoder);
@@ -64,6 +74,29 @@ CatalogueRow Row(Decoder CNMEA0183::*member, std::string sent, std::string writt
   row.guard = guard;
   row.round_trip = round_trip;
   return row;
+}
+
+// A field that holds a code: the text read, the value it gives and the text written back.
+struct CodeCase {
+  std::string text;
+  int value;
+  std::string written;
+};
+
+// Reads `before + text + after` for every case and checks the code that `code` reads from the
+// decoder and what the decoder writes in field `field`.
+template <class Decoder, class Code>
+void ExpectCodes(const std::string& before, const std::string& after, int field, Code code,
+                 std::initializer_list<CodeCase> cases) {
+  for (const CodeCase& c : cases) {
+    SCOPED_TRACE(before + c.text + after);
+    Decoder decoder;
+    ASSERT_EQ(decoder.Parse(Received(before + c.text + after)), 1);
+    EXPECT_EQ(code(decoder), c.value);
+    CSENTENCE written;
+    decoder.Write(written);
+    EXPECT_EQ(written.Field(field), c.written);
+  }
 }
 
 // For every row: the decoder reads the sentence directly and through the dispatcher and
