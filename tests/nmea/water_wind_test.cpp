@@ -114,3 +114,13 @@ TEST(WaterWind, EveryTransducerSentenceReplacesTheWholeList) {
   EXPECT_TRUE(xdr.ReadingList.empty());
   EXPECT_EQ(Members(xdr), "ReadingList=[ ] ");
 }
+
+TEST(WaterWind, ALongTransducerSentenceIsReadWhole) {
+  std::string body = "$IIXDR";
+  for (int i = 0; i < 5000; ++i) body += ",C," + std::to_string(i) + ".5,C,T" + std::to_string(i);
+  XDR xdr;
+  ASSERT_EQ(xdr.Parse(Received(body)), 1);
+  ASSERT_EQ(xdr.ReadingList.size(), 5000u);
+  EXPECT_EQ(xdr.ReadingList[4999]->Measurement, 4999.5);
+  EXPECT_EQ(xdr.ReadingList[4999]->SensorID, "T4999");
+}

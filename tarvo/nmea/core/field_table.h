@@ -519,11 +519,28 @@ FieldSpec<Owner> RecordListField(std::vector<std::unique_ptr<Record>> Owner::*me
   row.parse = [=](Owner& owner, const CSENTENCE& s, int base) {
     auto& list = owner.*member;
     list.clear();
-    for (int field = base + first_field; !s.Field(field + key_offset).empty();
-         field += Record::kFieldCount) {
+    // Each group is read from a sentence of its own fields alone, so that a long sentence
+    // is walked once rather than once for every group.
+    const std::string& text = s.Text;
+    const auto is_separator = [](char c) { return c == ',' || c == '*'; };
+    std::size_t index = 1;
+    for (int skipped = 0; skipped < base + first_field; ++index) {
+      if (index >= text.size()) return;
+      if (is_separator(text[index])) ++skipped;
+    }
+    for (;;) {
+      std::size_t end = index;
+      for (int fields = 1; end < text.size(); ++end) {
+        if (is_separator(text[end]) && ++fields > Record::kFieldCount) break;
+      }
+      CSENTENCE group;
+      group = "$," + text.substr(index, end - index);
+      if (group.Field(1 + key_offset).empty()) return;
       auto record = std::make_unique<Record>();
-      record->Parse(field, s);
+      record->Parse(1, group);
       list.push_back(std::move(record));
+      if (end >= text.size()) return;
+      index = end + 1;
     }
   };
   row.write = [=](const Owner& owner, CSENTENCE& s) {
