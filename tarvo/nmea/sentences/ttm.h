@@ -9,8 +9,8 @@
 //   $--TTM,xx,x.x,x.x,a,x.x,x.x,a,x.x,x.x,a,c--c,a,a*hh
 //   $RATTM,11,3.3,304.1,T,12.0,138.0,T,0.5,12.0,N,BUOY,T,*60
 //
-// Target status: "L" 1 lost, "Q" 2 query, "T" 3 tracking. The reference target is kept by
-// Empty and by assignment: it names the target the radar measures others against.
+// Target status: "L" 1 lost, "Q" 2 query, "T" 3 tracking. Only a sentence changes the
+// reference target: Empty and assignment leave it as it is.
 class TTM : public TableDecoder<TTM> {
  public:
   TTM();
