@@ -20,12 +20,14 @@
 #include <functional>
 #include <initializer_list>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "tarvo/nmea/core/hex.h"
+#include "tarvo/nmea/core/internal/time_of_day.h"
 #include "tarvo/nmea/core/lat_long.h"
 #include "tarvo/nmea/core/letters.h"
 #include "tarvo/nmea/core/member_visitor.h"
@@ -327,6 +329,34 @@ struct RecordCodec {
   }
 };
 
+// The time of day of an hhmmss field on today's local date, built without the Time reader's
+// fallback: a field shorter than six characters still gives today at the pairs it has, the
+// missing ones read as 0 (an empty field is midnight). Never written, kept by Empty.
+struct TimeOfDayCodec {
+  static constexpr int kWidth = 1;
+  void Read(const CSENTENCE& s, int field, platform::TimeValue& value) const {
+    value = TimeOfDay(s.Field(field), platform::TimeValue::Now());
+  }
+  void Visit(MemberVisitor& v, const char* name, const platform::TimeValue& value) const {
+    v.Time(name, value);
+  }
+};
+
+// A number read with Integer (a fraction in the field is dropped) but held and written as a
+// double ("%.3f").
+struct WholeNumberCodec : DoubleCodec {
+  void Read(const CSENTENCE& s, int field, double& value) const { value = s.Integer(field); }
+};
+
+// An unsigned number read in decimal but written in hexadecimal ("%04lX"), as Transit
+// receivers send satellite numbers.
+struct DecimalInHexOutCodec : IntegerCodec {
+  template <class Value>
+  void Write(CSENTENCE& s, const Value& value) const {
+    s += Hex(value);
+  }
+};
+
 // Builds the row of one member from its codec.
 template <class Owner, class Value, class Codec>
 FieldSpec<Owner> MemberField(Value Owner::*member, int field, const char* name, Codec codec) {
@@ -444,6 +474,91 @@ template <class Owner, class Array>
 FieldSpec<Owner> RecordArrayField(Array Owner::*member, int first_field, const char* name) {
   using Record = std::remove_cvref_t<decltype(*std::begin(std::declval<Array&>()))>;
   return ArrayMemberField(member, first_field, name, RecordCodec<Record::kFieldCount>{});
+}
+
+template <class Owner>
+FieldSpec<Owner> TimeOfDayField(platform::TimeValue Owner::*member, int field, const char* name) {
+  return MemberField(member, field, name, TimeOfDayCodec{});
+}
+
+template <class Owner>
+FieldSpec<Owner> WholeNumberField(double Owner::*member, int field, const char* name) {
+  return MemberField(member, field, name, WholeNumberCodec{});
+}
+
+template <class Owner, class Value>
+FieldSpec<Owner> DecimalInHexOutField(Value Owner::*member, int field, const char* name) {
+  return MemberField(member, field, name, DecimalInHexOutCodec{});
+}
+
+// An array of records of which a sentence carries a variable number: element i is read when
+// all its fields are data fields of the sentence, and emptied otherwise, so a shorter
+// sentence leaves nothing of a longer one behind and further groups are ignored.
+template <class Owner, class Array>
+FieldSpec<Owner> CarriedRecordArrayField(Array Owner::*member, int first_field, const char* name) {
+  FieldSpec<Owner> row = RecordArrayField(member, first_field, name);
+  row.parse = [=](Owner& owner, const CSENTENCE& s, int base) {
+    const int data_fields = s.GetNumberOfDataFields();
+    int field = base + first_field;
+    for (auto& record : owner.*member) {
+      const int width = std::remove_cvref_t<decltype(record)>::kFieldCount;
+      if (field + width - 1 <= data_fields)
+        record.Parse(field, s);
+      else
+        record.Empty();
+      field += width;
+    }
+  };
+  return row;
+}
+
+// A list that owns its records, one per group of Record::kFieldCount fields from first_field
+// on, ending before the first group whose field at key_offset is empty. Every Parse replaces
+// the whole list and Empty deletes every entry. There is no assignment: an owner of such a
+// list is not copied.
+template <class Owner, class Record>
+FieldSpec<Owner> RecordListField(std::vector<std::unique_ptr<Record>> Owner::*member,
+                                 int first_field, const char* name, int key_offset) {
+  FieldSpec<Owner> row;
+  row.name = name;
+  row.parse = [=](Owner& owner, const CSENTENCE& s, int base) {
+    auto& list = owner.*member;
+    list.clear();
+    // Each group is read from a sentence of its own fields alone, so that a long sentence
+    // is walked once rather than once for every group.
+    const std::string& text = s.Text;
+    const auto is_separator = [](char c) { return c == ',' || c == '*'; };
+    std::size_t index = 1;
+    for (int skipped = 0; skipped < base + first_field; ++index) {
+      if (index >= text.size()) return;
+      if (is_separator(text[index])) ++skipped;
+    }
+    for (;;) {
+      std::size_t end = index;
+      for (int fields = 1; end < text.size(); ++end) {
+        if (is_separator(text[end]) && ++fields > Record::kFieldCount) break;
+      }
+      CSENTENCE group;
+      group = "$," + text.substr(index, end - index);
+      if (group.Field(1 + key_offset).empty()) return;
+      auto record = std::make_unique<Record>();
+      record->Parse(1, group);
+      list.push_back(std::move(record));
+      if (end >= text.size()) return;
+      index = end + 1;
+    }
+  };
+  row.write = [=](const Owner& owner, CSENTENCE& s) {
+    for (const auto& record : owner.*member) record->Write(s);
+  };
+  row.empty = [=](Owner& owner) { (owner.*member).clear(); };
+  row.visit = [=](const Owner& owner, MemberVisitor& v) {
+    v.BeginArray(name);
+    for (const auto& record : owner.*member)
+      RecordCodec<Record::kFieldCount>{}.Visit(v, nullptr, *record);
+    v.EndArray();
+  };
+  return row;
 }
 
 }  // namespace tarvo::nmea

@@ -9,12 +9,20 @@ CNMEA0183::CNMEA0183() {
   vInitialize();
   // Every decoder but GOA, GOF and GOP, which are owned without being reachable by Parse.
   ResponseTable = {
-      &AAMDecoder, &ALMDecoder,         &APBDecoder, &BODDecoder, &BWCDecoder, &BWRDecoder,
-      &BWWDecoder, &GDADecoder,         &GDFDecoder, &GDPDecoder, &GGADecoder, &GLADecoder,
-      &GLFDecoder, &GLLDecoder,         &GLPDecoder, &GSADecoder, &GSVDecoder, &GXFDecoder,
-      &GXPDecoder, &ProprietaryDecoder, &RMBDecoder, &RMCDecoder, &RTEDecoder, &VTGDecoder,
-      &WCVDecoder, &WDCDecoder,         &WDRDecoder, &WNCDecoder, &WPLDecoder, &XTEDecoder,
-      &XTRDecoder, &ZDADecoder,
+      &AAMDecoder, &ALMDecoder, &APBDecoder, &ASDDecoder, &BECDecoder, &BODDecoder,
+      &BWCDecoder, &BWRDecoder, &BWWDecoder, &DBTDecoder, &DCNDecoder, &DPTDecoder,
+      &FSIDecoder, &GDADecoder, &GDFDecoder, &GDPDecoder, &GGADecoder, &GLADecoder,
+      &GLCDecoder, &GLFDecoder, &GLLDecoder, &GLPDecoder, &GSADecoder, &GSVDecoder,
+      &GTDDecoder, &GXADecoder, &GXFDecoder, &GXPDecoder, &HCCDecoder, &HDGDecoder,
+      &HDMDecoder, &HDTDecoder, &HSCDecoder, &IMADecoder, &LCDDecoder, &MHUDecoder,
+      &MTADecoder, &MTWDecoder, &MWVDecoder, &OLNDecoder, &OSDDecoder, &ProprietaryDecoder,
+      &RMADecoder, &RMBDecoder, &RMCDecoder, &ROTDecoder, &RPMDecoder, &RSADecoder,
+      &RSDDecoder, &RTEDecoder, &SFIDecoder, &STNDecoder, &TEPDecoder, &TRFDecoder,
+      &TTMDecoder, &VBWDecoder, &VHWDecoder, &VDRDecoder, &VLWDecoder, &VPWDecoder,
+      &VTGDecoder, &VWEDecoder, &WCVDecoder, &WDCDecoder, &WDRDecoder, &WNCDecoder,
+      &WPLDecoder, &XDRDecoder, &XTEDecoder, &XTRDecoder, &ZDADecoder, &ZFIDecoder,
+      &ZFODecoder, &ZLZDecoder, &ZPIDecoder, &ZTADecoder, &ZTEDecoder, &ZTGDecoder,
+      &ZTIDecoder, &ZWPDecoder, &ZZUDecoder,
   };
   vSortResponseTable();
   vSetContainerPointers();

@@ -2,6 +2,7 @@
 
 #include "tarvo/nmea/core/hex.h"
 #include "tarvo/nmea/core/internal/numbers.h"
+#include "tarvo/nmea/core/internal/time_of_day.h"
 #include "tarvo/nmea/core/lat_long.h"
 #include "tarvo/nmea/core/letters.h"
 #include "tarvo/platform/format.h"
@@ -72,10 +73,7 @@ const platform::TimeValue CSENTENCE::Time(int field) const {
   const platform::TimeValue now = platform::TimeValue::Now();
   const std::string text = Field(field);
   if (text.size() < 6) return now;
-  const tarvo::nmea::ClockDigits clock = tarvo::nmea::ReadClockDigits(text);
-  const std::tm today = now.Local();
-  return platform::TimeValue::FromLocal(today.tm_year + 1900, today.tm_mon + 1, today.tm_mday,
-                                        clock.hours, clock.minutes, clock.seconds);
+  return tarvo::nmea::TimeOfDay(text, now);
 }
 
 unsigned short CSENTENCE::GetNumberOfDataFields() const {

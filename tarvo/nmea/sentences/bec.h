@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "tarvo/nmea/core/lat_long.h"
+#include "tarvo/nmea/core/table_decoder.h"
+
+// BEC: bearing and distance to a waypoint, dead reckoning.
+//
+//   $--BEC,hhmmss.ss,llll.ll,a,yyyyy.yy,a,x.x,T,x.x,M,x.x,N,c--c*hh
+//   $GPBEC,081837,3910.632,N,08418.242,W,055.5,T,061.2,M,163.0,N,001*3E
+//
+// Empty keeps the waypoint position.
+class BEC : public TableDecoder<BEC> {
+ public:
+  BEC();
+
+  static const tarvo::nmea::FieldTable<BEC>& Fields();
+
+  std::string UtcText;
+  platform::TimeValue FixTime;
+  LATLONG WaypointPosition;
+  double TrueBearing = 0.0;
+  double MagneticBearing = 0.0;
+  double Distance = 0.0;
+  std::string DestinationID;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "tarvo/nmea/core/table_decoder.h"
+
+// One Decca line of position: zone, reading and master line status.
+// Field numbers count from the record's first field in the DCN sentence.
+class DECCA_LINE : public TableRecord<DECCA_LINE> {
+ public:
+  static constexpr int kFieldCount = 3;
+
+  DECCA_LINE() { Empty(); }
+  DECCA_LINE(const DECCA_LINE&) = default;
+  DECCA_LINE& operator=(const DECCA_LINE&) = default;
+
+  static const tarvo::nmea::FieldTable<DECCA_LINE>& Fields();
+
+  std::string ZoneId;
+  double LineOfPosition = 0.0;
+  _NMEA0183_BOOLEAN MasterLineStatus = NMEA_UNKNOWN;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "tarvo/nmea/core/table_decoder.h"
+
+// DPT: depth.
+//
+//   $--DPT,x.x,x.x*hh
+//   $SDDPT,11.0,0.5*62
+//
+// The offset is positive from the transducer to the water line, negative to the keel.
+class DPT : public TableDecoder<DPT> {
+ public:
+  DPT();
+  DPT(const DPT&) = default;
+  const DPT& operator=(const DPT& other) { return AssignMembers(other); }
+
+  static const tarvo::nmea::FieldTable<DPT>& Fields();
+
+  double Depth = 0.0;
+  double TransducerOffset = 0.0;
+};

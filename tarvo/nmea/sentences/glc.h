@@ -1,0 +1,25 @@
+#pragma once
+
+#include "tarvo/nmea/core/table_decoder.h"
+#include "tarvo/nmea/sentences/time_difference.h"
+
+// GLC: Loran-C position in time differences.
+//
+//   $--GLC,xxxx,x.x,a,x.x,a,x.x,a,x.x,a,x.x,a,x.x,a*hh
+//   $GPGLC,9960,0.0,A,13000.1,A,27000.2,B,42000.3,C,0.0,S,0.0,*26
+class GLC : public TableDecoder<GLC> {
+ public:
+  GLC();
+  GLC(const GLC&) = default;
+  const GLC& operator=(const GLC& other) { return AssignMembers(other); }
+
+  static const tarvo::nmea::FieldTable<GLC>& Fields();
+
+  int GroupRepetitionInterval = 0;
+  TIME_DIFFERENCE Master;
+  TIME_DIFFERENCE TimeDifference1;
+  TIME_DIFFERENCE TimeDifference2;
+  TIME_DIFFERENCE TimeDifference3;
+  TIME_DIFFERENCE TimeDifference4;
+  TIME_DIFFERENCE TimeDifference5;
+};

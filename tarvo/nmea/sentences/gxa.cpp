@@ -1,0 +1,18 @@
+#include "tarvo/nmea/sentences/gxa.h"
+
+using namespace tarvo::nmea;
+
+GXA::GXA() : TableDecoder("GXA") {
+  Empty();
+}
+
+const FieldTable<GXA>& GXA::Fields() {
+  static const FieldTable<GXA> table{
+      TextField(&GXA::UtcText, 1, "UtcText"),
+      TimeField(&GXA::FixTime, 1, "FixTime"),
+      PositionField(&GXA::Position, 2, "Position"),
+      TextField(&GXA::WaypointName, 6, "WaypointName"),
+      DecimalInHexOutField(&GXA::SatelliteNumber, 7, "SatelliteNumber"),
+  };
+  return table;
+}

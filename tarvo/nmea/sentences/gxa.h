@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "tarvo/nmea/core/lat_long.h"
+#include "tarvo/nmea/core/table_decoder.h"
+
+// GXA: Transit position at a waypoint.
+//
+//   $--GXA,hhmmss.ss,llll.ll,a,yyyyy.yy,a,c--c,X*hh
+//   $GPGXA,123519,4807.038,N,01131.000,E,WPT1,12*30
+//
+// The satellite number is read in decimal and written in hexadecimal (12 is written 000C).
+class GXA : public TableDecoder<GXA> {
+ public:
+  GXA();
+  GXA(const GXA&) = default;
+  const GXA& operator=(const GXA& other) { return AssignMembers(other); }
+
+  static const tarvo::nmea::FieldTable<GXA>& Fields();
+
+  std::string UtcText;
+  platform::TimeValue FixTime;
+  LATLONG Position;
+  std::string WaypointName;
+  unsigned short SatelliteNumber = 0;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "tarvo/nmea/core/table_decoder.h"
+
+// HDG: heading with deviation and variation.
+//
+//   $--HDG,x.x,x.x,a,x.x,a*hh
+//   $HCHDG,98.3,0.0,E,12.6,W*57
+class HDG : public TableDecoder<HDG> {
+ public:
+  HDG();
+  HDG(const HDG&) = default;
+  const HDG& operator=(const HDG& other) { return AssignMembers(other); }
+
+  static const tarvo::nmea::FieldTable<HDG>& Fields();
+
+  double SensorHeading = 0.0;
+  double MagneticDeviation = 0.0;
+  _eastwest DeviationDirection = EW_UNKNOWN;
+  double MagneticVariation = 0.0;
+  _eastwest VariationDirection = EW_UNKNOWN;
+};

@@ -1,0 +1,21 @@
+#include "tarvo/nmea/sentences/hdt.h"
+
+#include "tarvo/platform/format.h"
+
+using namespace tarvo::nmea;
+
+HDT::HDT() : TableDecoder("HDT") {
+  Empty();
+}
+
+const FieldTable<HDT>& HDT::Fields() {
+  static const FieldTable<HDT> table{
+      DoubleField(&HDT::TrueHeading, 1, "TrueHeading"),
+      FixedText("T"),
+  };
+  return table;
+}
+
+std::string HDT::PlainEnglish() const {
+  return platform::Format("Your true heading is %6.2lf degrees.", TrueHeading);
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "tarvo/nmea/core/table_decoder.h"
+
+// HDT: true heading.
+//
+//   $--HDT,x.x,T*hh
+//   $HEHDT,274.07,T*19
+class HDT : public TableDecoder<HDT> {
+ public:
+  HDT();
+  HDT(const HDT&) = default;
+  const HDT& operator=(const HDT& other) { return AssignMembers(other); }
+
+  std::string PlainEnglish() const override;
+  static const tarvo::nmea::FieldTable<HDT>& Fields();
+
+  double TrueHeading = 0.0;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "tarvo/nmea/core/table_decoder.h"
+
+// HSC: heading steering command.
+//
+//   $--HSC,x.x,T,x.x,M*hh
+//   $GPHSC,40.0,T,39.5,M*5D
+//
+// The sentence carries the true heading first.
+class HSC : public TableDecoder<HSC> {
+ public:
+  HSC();
+  HSC(const HSC&) = default;
+  const HSC& operator=(const HSC& other) { return AssignMembers(other); }
+
+  static const tarvo::nmea::FieldTable<HSC>& Fields();
+
+  double MagneticHeading = 0.0;
+  double TrueHeading = 0.0;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "tarvo/nmea/core/lat_long.h"
+#include "tarvo/nmea/core/table_decoder.h"
+
+// IMA: vessel identification.
+//
+//   $--IMA,aaaaaaaaaaaa,aaaxxxx,llll.ll,a,yyyyy.yy,a,x.x,T,x.x,M,x.x,N*hh
+//   $GPIMA,ARGO,OH1234,4807.038,N,01131.000,E,90.0,T,85.5,M,12.5,N*3D
+//
+// Empty keeps the last position.
+class IMA : public TableDecoder<IMA> {
+ public:
+  IMA();
+  IMA(const IMA&) = default;
+  const IMA& operator=(const IMA& other) { return AssignMembers(other); }
+
+  static const tarvo::nmea::FieldTable<IMA>& Fields();
+
+  std::string VesselName;
+  std::string CallSign;
+  LATLONG Position;
+  double HeadingDegreesTrue = 0.0;
+  double HeadingDegreesMagnetic = 0.0;
+  double SpeedKnots = 0.0;
+};

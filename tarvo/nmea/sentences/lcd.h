@@ -1,0 +1,25 @@
+#pragma once
+
+#include "tarvo/nmea/core/table_decoder.h"
+#include "tarvo/nmea/sentences/loran_signal.h"
+
+// LCD: Loran-C signal data.
+//
+//   $--LCD,xxxx,xxx,xxx,xxx,xxx,xxx,xxx,xxx,xxx,xxx,xxx,xxx,xxx*hh
+//   $GPLCD,9960,120,5,90,3,85,4,,,,,,*73
+class LCD : public TableDecoder<LCD> {
+ public:
+  LCD();
+  LCD(const LCD&) = default;
+  const LCD& operator=(const LCD& other) { return AssignMembers(other); }
+
+  static const tarvo::nmea::FieldTable<LCD>& Fields();
+
+  int GroupRepetitionInterval = 0;
+  LORAN_SIGNAL Master;
+  LORAN_SIGNAL Secondary1;
+  LORAN_SIGNAL Secondary2;
+  LORAN_SIGNAL Secondary3;
+  LORAN_SIGNAL Secondary4;
+  LORAN_SIGNAL Secondary5;
+};

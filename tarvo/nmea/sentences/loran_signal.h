@@ -1,0 +1,19 @@
+#pragma once
+
+#include "tarvo/nmea/core/table_decoder.h"
+
+// The signal of one Loran-C station: signal to noise ratio and envelope to cycle discrepancy.
+// Field numbers count from the record's first field in the LCD sentence.
+class LORAN_SIGNAL : public TableRecord<LORAN_SIGNAL> {
+ public:
+  static constexpr int kFieldCount = 2;
+
+  LORAN_SIGNAL() { Empty(); }
+  LORAN_SIGNAL(const LORAN_SIGNAL&) = default;
+  LORAN_SIGNAL& operator=(const LORAN_SIGNAL&) = default;
+
+  static const tarvo::nmea::FieldTable<LORAN_SIGNAL>& Fields();
+
+  int SignalToNoise = 0;
+  int EnvelopeCycleDiscrepancy = 0;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "tarvo/nmea/core/table_decoder.h"
+
+// MHU: humidity.
+//
+//   $--MHU,x.x,x.x,x.x,C*hh
+//   $WIMHU,65.0,10.2,12.5,C*15
+class MHU : public TableDecoder<MHU> {
+ public:
+  MHU();
+  MHU(const MHU&) = default;
+  const MHU& operator=(const MHU& other) { return AssignMembers(other); }
+
+  static const tarvo::nmea::FieldTable<MHU>& Fields();
+
+  double RelativeHumidity = 0.0;
+  double AbsoluteHumidity = 0.0;
+  double DewPoint = 0.0;
+};

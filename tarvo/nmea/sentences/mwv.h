@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "tarvo/nmea/core/table_decoder.h"
+
+// MWV: wind speed and angle.
+//
+//   $--MWV,x.x,a,x.x,a,A*hh
+//   $WIMWV,214.8,R,0.1,K,A*28
+class MWV : public TableDecoder<MWV> {
+ public:
+  MWV();
+  MWV(const MWV&) = default;
+  const MWV& operator=(const MWV& other) { return AssignMembers(other); }
+
+  static const tarvo::nmea::FieldTable<MWV>& Fields();
+
+  double WindDirection = 0.0;
+  std::string DirectionRef;
+  double Speed = 0.0;
+  std::string SpeedUnit;
+  _NMEA0183_BOOLEAN Status = NMEA_UNKNOWN;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "tarvo/nmea/core/table_decoder.h"
+#include "tarvo/nmea/sentences/omega_lanes.h"
+
+// OLN: Omega lane numbers.
+//
+//   $--OLN,aa,xxx,xxx,aa,xxx,xxx,aa,xxx,xxx*hh
+//   $GPOLN,AB,123,456,BC,234,567,CD,345,678*7E
+class OLN : public TableDecoder<OLN> {
+ public:
+  OLN();
+  OLN(const OLN&) = default;
+  const OLN& operator=(const OLN& other) { return AssignMembers(other); }
+
+  static const tarvo::nmea::FieldTable<OLN>& Fields();
+
+  OMEGA_LANES Pair1;
+  OMEGA_LANES Pair2;
+  OMEGA_LANES Pair3;
+};

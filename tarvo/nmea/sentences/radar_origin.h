@@ -1,0 +1,21 @@
+#pragma once
+
+#include "tarvo/nmea/core/table_decoder.h"
+
+// One radar origin with its markers, as the RSD sentence carries two.
+// Field numbers count from the record's first field in the RSD sentence.
+class RADAR_ORIGIN : public TableRecord<RADAR_ORIGIN> {
+ public:
+  static constexpr int kFieldCount = 4;
+
+  RADAR_ORIGIN() { Empty(); }
+  RADAR_ORIGIN(const RADAR_ORIGIN&) = default;
+  RADAR_ORIGIN& operator=(const RADAR_ORIGIN&) = default;
+
+  static const tarvo::nmea::FieldTable<RADAR_ORIGIN>& Fields();
+
+  double Range = 0.0;
+  double Bearing = 0.0;
+  double MarkerRange = 0.0;
+  double MarkerBearing = 0.0;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "tarvo/nmea/core/table_decoder.h"
+
+// ROT: rate of turn.
+//
+//   $--ROT,x.x,A*hh
+//   $HEROT,-12.5,A*30
+//
+// The rate is in degrees per minute, negative when the bow turns to port.
+class ROT : public TableDecoder<ROT> {
+ public:
+  ROT();
+  ROT(const ROT&) = default;
+  const ROT& operator=(const ROT& other) { return AssignMembers(other); }
+
+  std::string PlainEnglish() const override;
+  static const tarvo::nmea::FieldTable<ROT>& Fields();
+
+  double TurnRate = 0.0;
+  _NMEA0183_BOOLEAN Status = NMEA_UNKNOWN;
+};

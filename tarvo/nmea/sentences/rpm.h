@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "tarvo/nmea/core/table_decoder.h"
+
+// RPM: revolutions.
+//
+//   $--RPM,a,x,x.x,x.x,A*hh
+//   $IIRPM,E,1,2418.2,10.5,A*5F
+class RPM : public TableDecoder<RPM> {
+ public:
+  RPM();
+  RPM(const RPM&) = default;
+  const RPM& operator=(const RPM& other) { return AssignMembers(other); }
+
+  static const tarvo::nmea::FieldTable<RPM>& Fields();
+
+  std::string Source;
+  int SourceNumber = 0;
+  double Revolutions = 0.0;
+  double PitchPercent = 0.0;
+  _NMEA0183_BOOLEAN Status = NMEA_UNKNOWN;
+};

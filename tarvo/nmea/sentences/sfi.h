@@ -1,0 +1,26 @@
+#pragma once
+
+#include <array>
+
+#include "tarvo/nmea/core/table_decoder.h"
+#include "tarvo/nmea/sentences/frequency_mode.h"
+
+// SFI: scanning frequency information.
+//
+//   $--SFI,x.x,x.x,xxxxxx,c,...,xxxxxx,c*hh
+//   $GPSFI,1,1,156800,d,156300,s*57
+//
+// A sentence carries up to six frequency pairs. The pairs it carries fill the records in
+// order and the rest are emptied; pairs beyond six are ignored. All six are written.
+class SFI : public TableDecoder<SFI> {
+ public:
+  SFI();
+  SFI(const SFI&) = default;
+  const SFI& operator=(const SFI& other) { return AssignMembers(other); }
+
+  static const tarvo::nmea::FieldTable<SFI>& Fields();
+
+  double TotalMessages = 0.0;
+  double MessageNumber = 0.0;
+  std::array<FREQUENCY_MODE, 6> Frequencies;
+};

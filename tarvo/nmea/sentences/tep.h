@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "tarvo/nmea/core/table_decoder.h"
+
+// TEP: Transit satellite predicted elevation.
+//
+//   $--TEP,x.x,D*hh
+//   $GPTEP,5.5,D*3C
+class TEP : public TableDecoder<TEP> {
+ public:
+  TEP();
+  TEP(const TEP&) = default;
+  const TEP& operator=(const TEP& other) { return AssignMembers(other); }
+
+  std::string PlainEnglish() const override;
+  static const tarvo::nmea::FieldTable<TEP>& Fields();
+
+  double ElevationDegrees = 0.0;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "tarvo/nmea/core/table_decoder.h"
+
+// One Loran-C time difference and its signal status: "A" 1, "B" 2, "C" 3, "S" 4.
+// Field numbers count from the record's first field in the GLC sentence.
+class TIME_DIFFERENCE : public TableRecord<TIME_DIFFERENCE> {
+ public:
+  static constexpr int kFieldCount = 2;
+
+  TIME_DIFFERENCE() { Empty(); }
+  TIME_DIFFERENCE(const TIME_DIFFERENCE&) = default;
+  TIME_DIFFERENCE& operator=(const TIME_DIFFERENCE&) = default;
+
+  static const tarvo::nmea::FieldTable<TIME_DIFFERENCE>& Fields();
+
+  double Microseconds = 0.0;
+  int SignalStatus = 0;
+};

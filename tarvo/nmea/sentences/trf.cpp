@@ -1,0 +1,23 @@
+#include "tarvo/nmea/sentences/trf.h"
+
+using namespace tarvo::nmea;
+
+TRF::TRF() : TableDecoder("TRF") {
+  Empty();
+}
+
+const FieldTable<TRF>& TRF::Fields() {
+  static const FieldTable<TRF> table{
+      TextField(&TRF::UtcText, 1, "UtcText"),
+      TimeField(&TRF::FixTime, 1, "FixTime"),
+      TextField(&TRF::DateText, 2, "DateText"),
+      PositionField(&TRF::Position, 3, "Position"),
+      DoubleField(&TRF::ElevationAngle, 7, "ElevationAngle"),
+      DoubleField(&TRF::Iterations, 8, "Iterations"),
+      DoubleField(&TRF::DopplerIntervals, 9, "DopplerIntervals"),
+      DoubleField(&TRF::UpdateDistance, 10, "UpdateDistance"),
+      WholeNumberField(&TRF::SatelliteId, 11, "SatelliteId"),
+      LetterField(&TRF::Status, 12, "Status"),
+  };
+  return table;
+}

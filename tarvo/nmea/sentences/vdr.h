@@ -1,0 +1,20 @@
+#pragma once
+
+#include "tarvo/nmea/core/table_decoder.h"
+
+// VDR: set and drift.
+//
+//   $--VDR,x.x,T,x.x,M,x.x,N*hh
+//   $IIVDR,10.1,T,12.3,M,1.2,N*3A
+class VDR : public TableDecoder<VDR> {
+ public:
+  VDR();
+  VDR(const VDR&) = default;
+  const VDR& operator=(const VDR& other) { return AssignMembers(other); }
+
+  static const tarvo::nmea::FieldTable<VDR>& Fields();
+
+  double SetTrue = 0.0;
+  double SetMagnetic = 0.0;
+  double Drift = 0.0;
+};

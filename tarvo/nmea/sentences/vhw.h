@@ -1,0 +1,21 @@
+#pragma once
+
+#include "tarvo/nmea/core/table_decoder.h"
+
+// VHW: water speed and heading.
+//
+//   $--VHW,x.x,T,x.x,M,x.x,N,x.x,K*hh
+//   $VWVHW,245.1,T,245.1,M,0.5,N,0.9,K*58
+class VHW : public TableDecoder<VHW> {
+ public:
+  VHW();
+  VHW(const VHW&) = default;
+  const VHW& operator=(const VHW& other) { return AssignMembers(other); }
+
+  static const tarvo::nmea::FieldTable<VHW>& Fields();
+
+  double TrueHeading = 0.0;
+  double MagneticHeading = 0.0;
+  double SpeedKnots = 0.0;
+  double SpeedKilometersPerHour = 0.0;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "tarvo/nmea/core/table_decoder.h"
+
+// VLW: distance travelled through water.
+//
+//   $--VLW,x.x,N,x.x,N*hh
+//   $VWVLW,7803.2,N,0.00,N*42
+class VLW : public TableDecoder<VLW> {
+ public:
+  VLW();
+  VLW(const VLW&) = default;
+  const VLW& operator=(const VLW& other) { return AssignMembers(other); }
+
+  static const tarvo::nmea::FieldTable<VLW>& Fields();
+
+  double TotalDistance = 0.0;
+  double TripDistance = 0.0;
+};

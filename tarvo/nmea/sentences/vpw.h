@@ -1,0 +1,19 @@
+#pragma once
+
+#include "tarvo/nmea/core/table_decoder.h"
+
+// VPW: speed measured parallel to the wind.
+//
+//   $--VPW,x.x,N,x.x,M*hh
+//   $IIVPW,4.5,N,2.3,M*52
+class VPW : public TableDecoder<VPW> {
+ public:
+  VPW();
+  VPW(const VPW&) = default;
+  const VPW& operator=(const VPW& other) { return AssignMembers(other); }
+
+  static const tarvo::nmea::FieldTable<VPW>& Fields();
+
+  double SpeedKnots = 0.0;
+  double SpeedMps = 0.0;
+};

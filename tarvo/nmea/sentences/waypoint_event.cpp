@@ -1,0 +1,21 @@
+#include "tarvo/nmea/sentences/waypoint_event.h"
+
+namespace tarvo::nmea {
+
+WaypointEventDecoder::WaypointEventDecoder(const char* mnemonic) : TableDecoder(mnemonic) {
+  Empty();
+}
+
+const FieldTable<WaypointEventDecoder>& WaypointEventDecoder::Fields() {
+  using Self = WaypointEventDecoder;
+  static const FieldTable<Self> table{
+      TextField(&Self::UtcText, 1, "UtcText"),
+      TimeOfDayField(&Self::FixTime, 1, "FixTime"),
+      TextField(&Self::EventText, 2, "EventText"),
+      TimeOfDayField(&Self::EventTime, 2, "EventTime"),
+      TextField(&Self::WaypointName, 3, "WaypointName"),
+  };
+  return table;
+}
+
+}  // namespace tarvo::nmea

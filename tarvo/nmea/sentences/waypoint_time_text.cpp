@@ -1,0 +1,20 @@
+#include "tarvo/nmea/sentences/waypoint_time_text.h"
+
+namespace tarvo::nmea {
+
+WaypointTimeTextDecoder::WaypointTimeTextDecoder(const char* mnemonic) : TableDecoder(mnemonic) {
+  Empty();
+}
+
+const FieldTable<WaypointTimeTextDecoder>& WaypointTimeTextDecoder::Fields() {
+  using Self = WaypointTimeTextDecoder;
+  static const FieldTable<Self> table{
+      TextField(&Self::UtcText, 1, "UtcText"),
+      TimeField(&Self::FixTime, 1, "FixTime"),
+      TextField(&Self::EventText, 2, "EventText"),
+      TextField(&Self::WaypointName, 3, "WaypointName"),
+  };
+  return table;
+}
+
+}  // namespace tarvo::nmea

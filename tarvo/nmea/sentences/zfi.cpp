@@ -1,0 +1,3 @@
+#include "tarvo/nmea/sentences/zfi.h"
+
+ZFI::ZFI() : WaypointEventDecoder("ZFI") {}

@@ -1,0 +1,3 @@
+#include "tarvo/nmea/sentences/zfo.h"
+
+ZFO::ZFO() : WaypointTimeTextDecoder("ZFO") {}

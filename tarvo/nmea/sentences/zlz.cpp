@@ -1,0 +1,18 @@
+#include "tarvo/nmea/sentences/zlz.h"
+
+using namespace tarvo::nmea;
+
+ZLZ::ZLZ() : TableDecoder("ZLZ") {
+  Empty();
+}
+
+const FieldTable<ZLZ>& ZLZ::Fields() {
+  static const FieldTable<ZLZ> table{
+      TextField(&ZLZ::UtcText, 1, "UtcText"),
+      TimeOfDayField(&ZLZ::FixTime, 1, "FixTime"),
+      TextField(&ZLZ::LocalText, 2, "LocalText"),
+      TimeOfDayField(&ZLZ::LocalTime, 2, "LocalTime"),
+      IntegerField(&ZLZ::LocalZone, 3, "LocalZone"),
+  };
+  return table;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "tarvo/nmea/core/table_decoder.h"
+
+// ZLZ: time of day, UTC and local.
+//
+//   $--ZLZ,hhmmss.ss,hhmmss.ss,xx*hh
+//   $GPZLZ,123519,073519,-05*5B
+//
+// Both times are also kept as time values of today; Empty keeps them.
+class ZLZ : public TableDecoder<ZLZ> {
+ public:
+  ZLZ();
+  ZLZ(const ZLZ&) = default;
+  const ZLZ& operator=(const ZLZ& other) { return AssignMembers(other); }
+
+  static const tarvo::nmea::FieldTable<ZLZ>& Fields();
+
+  std::string UtcText;
+  platform::TimeValue FixTime;
+  std::string LocalText;
+  platform::TimeValue LocalTime;
+  int LocalZone = 0;
+};

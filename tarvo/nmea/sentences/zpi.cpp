@@ -1,0 +1,3 @@
+#include "tarvo/nmea/sentences/zpi.h"
+
+ZPI::ZPI() : WaypointEventDecoder("ZPI") {}

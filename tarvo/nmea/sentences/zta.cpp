@@ -1,0 +1,3 @@
+#include "tarvo/nmea/sentences/zta.h"
+
+ZTA::ZTA() : WaypointEventDecoder("ZTA") {}

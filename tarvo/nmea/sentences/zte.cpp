@@ -1,0 +1,3 @@
+#include "tarvo/nmea/sentences/zte.h"
+
+ZTE::ZTE() : WaypointEventDecoder("ZTE") {}

@@ -1,0 +1,3 @@
+#include "tarvo/nmea/sentences/ztg.h"
+
+ZTG::ZTG() : WaypointTimeTextDecoder("ZTG") {}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "tarvo/nmea/sentences/waypoint_time_text.h"
+
+// ZTG: UTC and the time to go to the destination waypoint.
+//
+//   $--ZTG,hhmmss.ss,hhmmss.ss,c--c*hh
+//   $GPZTG,123519,011500,WPT5*1C
+class ZTG : public tarvo::nmea::WaypointTimeTextDecoder {
+ public:
+  ZTG();
+  ZTG(const ZTG&) = default;
+  const ZTG& operator=(const ZTG& other) {
+    AssignMembers(other);
+    return *this;
+  }
+};

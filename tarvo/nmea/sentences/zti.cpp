@@ -1,0 +1,3 @@
+#include "tarvo/nmea/sentences/zti.h"
+
+ZTI::ZTI() : WaypointEventDecoder("ZTI") {}

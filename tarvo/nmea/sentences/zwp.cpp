@@ -1,0 +1,3 @@
+#include "tarvo/nmea/sentences/zwp.h"
+
+ZWP::ZWP() : WaypointEventDecoder("ZWP") {}

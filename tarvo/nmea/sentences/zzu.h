@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "tarvo/nmea/core/table_decoder.h"
+
+// ZZU: UTC time of day.
+//
+//   $--ZZU,hhmmss.ss*hh
+//   $GPZZU,123519*63
+//
+// The time is also kept as a time value of today; Empty keeps it.
+class ZZU : public TableDecoder<ZZU> {
+ public:
+  ZZU();
+  ZZU(const ZZU&) = default;
+  const ZZU& operator=(const ZZU& other) { return AssignMembers(other); }
+
+  static const tarvo::nmea::FieldTable<ZZU>& Fields();
+
+  std::string UtcText;
+  platform::TimeValue FixTime;
+};
