@@ -65,11 +65,36 @@ TEST(Dispatcher, UnknownAndShortAddressesAreAbsent) {
   }
 }
 
-TEST(Dispatcher, TableIsSortedAndSearchIsBounded) {
-  CNMEA0183 nmea;
-  for (std::size_t i = 1; i < nmea.ResponseTable.size(); ++i) {
-    EXPECT_LT(nmea.ResponseTable[i - 1]->Mnemonic, nmea.ResponseTable[i]->Mnemonic);
+TEST(Dispatcher, TableHoldsEveryDecoderButTheThreeInByteOrder) {
+  const CNMEA0183 nmea;
+  std::string order;
+  for (const RESPONSE* decoder : nmea.ResponseTable) order += decoder->Mnemonic + " ";
+  EXPECT_EQ(order,
+            "AAM ALM APB ASD BEC BOD BWC BWR BWW DBT DCN DPT FSI GDA GDF GDP GGA GLA GLC GLF GLL "
+            "GLP GSA GSV GTD GXA GXF GXP HCC HDG HDM HDT HSC IMA LCD MHU MTA MTW MWV OLN OSD P "
+            "RMA RMB RMC ROT RPM RSA RSD RTE SFI STN TEP TRF TTM VBW VDR VHW VLW VPW VTG VWE WCV "
+            "WDC WDR WNC WPL XDR XTE XTR ZDA ZFI ZFO ZLZ ZPI ZTA ZTE ZTG ZTI ZWP ZZU ");
+  EXPECT_EQ(nmea.GOADecoder.Container, nullptr);
+}
+
+TEST(Dispatcher, AbsentMnemonicsEndWithinTheStepBudget) {
+  struct Case {
+    const char* text;
+    int comparisons;
+  } cases[] = {
+      {"$GPZZZ,1\r\n", 43},  // after the last entry: the lower bound stops moving
+      {"$GPAAA,1\r\n", 7},   // before the first
+  };
+  for (const Case& c : cases) {
+    CNMEA0183 nmea;
+    nmea << c.text;
+    EXPECT_EQ(nmea.Parse(), 0) << c.text;
+    EXPECT_EQ(nmea.LastSearchComparisons(), c.comparisons) << c.text;
   }
+}
+
+TEST(Dispatcher, EveryMnemonicIsFoundWithinSevenComparisons) {
+  CNMEA0183 nmea;
   for (RESPONSE* decoder : nmea.ResponseTable) {
     const std::string address = decoder->Mnemonic == "P" ? "PXYZ" : "GP" + decoder->Mnemonic;
     const std::string text = "$" + address + ",\r\n";
