@@ -34,6 +34,10 @@ TEST(ModuleStartup, LibraryResourcesAreOnTheChainOnceLoaded) {
 }
 
 TEST(ModuleStartup, LoadingTheLibraryLinksItsModuleAndUnloadingUnlinksIt) {
+#if defined(__SANITIZE_ADDRESS__)
+  // AddressSanitizer rightly reports the second copy's globals as defined twice.
+  GTEST_SKIP() << "two copies of one library in a process under AddressSanitizer";
+#endif
   // A second copy of the library under another name loads as a module of its own.
   Dl_info info{};
   ASSERT_NE(dladdr(reinterpret_cast<void*>(&radio_internal::CarriedFirmware), &info), 0);
