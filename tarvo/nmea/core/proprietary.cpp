@@ -4,10 +4,6 @@ using namespace tarvo::nmea;
 
 namespace {
 
-struct WholeSentenceCodec : TextCodec {
-  void Read(const CSENTENCE& s, int, std::string& value) const { value = s.Text; }
-};
-
 // The three characters after the "P" of the address field (fewer when it is shorter).
 struct ManufacturerCodeCodec : TextCodec {
   void Read(const CSENTENCE& s, int field, std::string& value) const {
@@ -24,7 +20,7 @@ PROPRIETARY::PROPRIETARY() : TableDecoder("P", ChecksumGuard::kNone) {
 
 const FieldTable<PROPRIETARY>& PROPRIETARY::Fields() {
   static const FieldTable<PROPRIETARY> table{
-      MemberField(&PROPRIETARY::SentenceText, 0, "SentenceText", WholeSentenceCodec{}),
+      TextField(&PROPRIETARY::SentenceText, 0, "SentenceText").NotRead(),
       MemberField(&PROPRIETARY::ManufacturerCode, 0, "ManufacturerCode", ManufacturerCodeCodec{})
           .NotAssigned(),
       TextField(&PROPRIETARY::CompanyName, 0, "CompanyName").NotRead().KeptByEmpty().NotAssigned(),
@@ -34,6 +30,7 @@ const FieldTable<PROPRIETARY>& PROPRIETARY::Fields() {
 
 int PROPRIETARY::Parse(const CSENTENCE& sentence) {
   TableDecoder::Parse(sentence);
+  SentenceText = sentence.Text;  // the whole sentence as received, trailer included
   CompanyName = Manufacturers.FindByCode(ManufacturerCode.c_str());
   return 1;
 }

@@ -105,6 +105,12 @@ int CSENTENCE::ChecksumFieldNumber() const {
   return GetNumberOfDataFields() + 1;
 }
 
+CSENTENCE CSENTENCE::WithoutTrailer() const {
+  CSENTENCE data;
+  data.Text = Text.substr(0, Text.find_first_of("*\r\n", 1));
+  return data;
+}
+
 void CSENTENCE::Finish() {
   Text += platform::Format("*%02X%c%c", ComputeChecksum(), 13, 10);
 }

@@ -57,5 +57,10 @@ class CSENTENCE {
   // fixed per sentence type.
   int ChecksumFieldNumber() const;
 
+  // The sentence up to its "*" or line end: the text its data fields are read from, so that a
+  // sentence shorter than its type's layout reads its missing fields as empty, not as the
+  // checksum digits, and its last field carries no CR LF.
+  CSENTENCE WithoutTrailer() const;
+
   std::string Text;
 };

@@ -28,13 +28,9 @@ FieldSpec<GSV> SatelliteGroups() {
     if (gsv.MessageNumber == 1)
       for (auto& record : gsv.Satellites) record.Empty();
     const GroupRange range = RecordsOfMessage(gsv.MessageNumber, gsv.Satellites.size());
-    // Groups are read from the data fields only, so that a short last message reads its
-    // missing groups as absent rather than taking the checksum for a satellite's value.
-    CSENTENCE data;
-    data = sentence.Text.substr(0, sentence.Text.find_first_of("*\r\n"));
     int field = 4;
     for (std::size_t i = range.first; i < range.end; ++i) {
-      gsv.Satellites[i].Parse(field, data);
+      gsv.Satellites[i].Parse(field, sentence);
       field += SATELLITE_INFO::kFieldCount;
     }
   };
