@@ -61,6 +61,32 @@ TEST(DecodeCommand, BinaryBytesInALineAreAFramingError) {
   EXPECT_EQ(objects[0]["status"], "framing error");
 }
 
+// Time values built from a time of day carry today's date: a recorded expectation cannot hold
+// them.
+void DropTimeValues(Json& members) {
+  for (const char* name : {"FixTime", "EventTime", "LocalTime"}) members.erase(name);
+}
+
+// The survey log decodes to the objects recorded beside it (data/survey_point.expected.jsonl,
+// written by `tarvo decode --json`); a change in any decoder shows up here as a diff.
+TEST(DecodeCommand, SurveyLogMatchesItsRecordedDecoding) {
+  std::ifstream log(TARVO_SOURCE_DIR "/data/survey_point.nmea");
+  std::ifstream expected_file(TARVO_SOURCE_DIR "/data/survey_point.expected.jsonl");
+  ASSERT_TRUE(log && expected_file);
+  std::stringstream content;
+  content << log.rdbuf();
+  std::vector<Json> decoded = DecodeAsJson(content.str());
+  std::vector<Json> expected;
+  std::string line;
+  while (std::getline(expected_file, line)) expected.push_back(Json::parse(line));
+  ASSERT_EQ(decoded.size(), expected.size());
+  for (std::size_t i = 0; i < decoded.size(); ++i) {
+    if (decoded[i].contains("members")) DropTimeValues(decoded[i]["members"]);
+    if (expected[i].contains("members")) DropTimeValues(expected[i]["members"]);
+    EXPECT_EQ(decoded[i], expected[i]) << "sentence " << i + 1;
+  }
+}
+
 // What --write prints decodes again to the same members.
 TEST(DecodeCommand, WrittenSentencesDecodeToTheSameMembers) {
   std::ifstream log(TARVO_SOURCE_DIR "/data/survey_point.nmea");
