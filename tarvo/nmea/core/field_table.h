@@ -27,11 +27,11 @@
 #include <vector>
 
 #include "tarvo/nmea/core/hex.h"
-#include "tarvo/nmea/core/internal/time_of_day.h"
 #include "tarvo/nmea/core/lat_long.h"
 #include "tarvo/nmea/core/letters.h"
 #include "tarvo/nmea/core/member_visitor.h"
 #include "tarvo/nmea/core/sentence.h"
+#include "tarvo/nmea/core/time_of_day.h"
 
 namespace tarvo::nmea {
 

@@ -2,9 +2,9 @@
 
 #include "tarvo/nmea/core/hex.h"
 #include "tarvo/nmea/core/internal/numbers.h"
-#include "tarvo/nmea/core/internal/time_of_day.h"
 #include "tarvo/nmea/core/lat_long.h"
 #include "tarvo/nmea/core/letters.h"
+#include "tarvo/nmea/core/time_of_day.h"
 #include "tarvo/platform/format.h"
 
 using tarvo::nmea::EnumeratorOfLetter;

@@ -1,4 +1,4 @@
-#include "tarvo/nmea/core/internal/time_of_day.h"
+#include "tarvo/nmea/core/time_of_day.h"
 
 #include "tarvo/nmea/core/internal/numbers.h"
 
