@@ -6,6 +6,8 @@
 #include "tarvo/nmea/core/nmea0183.h"
 #include "tarvo/nmea/sentences/gga.h"
 
+#include "nmea/support/decoder_samples.h"
+
 namespace {
 
 const char* const kExample =
@@ -18,11 +20,7 @@ class RecordingGGA : public GGA {
   std::string LastError;
 };
 
-CSENTENCE Sentence(const std::string& text) {
-  CSENTENCE sentence;
-  sentence = text;
-  return sentence;
-}
+using tarvo_test::SentenceOf;
 
 TEST(Gga, WorkedExampleBothWaysThroughTheDispatcher) {
   CNMEA0183 nmea;
@@ -56,21 +54,21 @@ TEST(Gga, WorkedExampleBothWaysThroughTheDispatcher) {
 
 TEST(Gga, ChecksumGuard) {
   RecordingGGA gga;
-  ASSERT_EQ(gga.Parse(Sentence(kExample)), 1);
+  ASSERT_EQ(gga.Parse(SentenceOf(kExample)), 1);
 
   std::string bad = kExample;
   bad.replace(bad.find("*47"), 3, "*48");
   const std::string other = "$GPGGA,000001,0000.000,S,00000.000,W,0,00,9.9,1.0,M,2.0,M,,*";
-  EXPECT_EQ(gga.Parse(Sentence(bad)), 0);
+  EXPECT_EQ(gga.Parse(SentenceOf(bad)), 0);
   EXPECT_EQ(gga.LastError, "Invalid Checksum");
   EXPECT_EQ(gga.SatellitesInUse, 8);  // the previous values stay
   EXPECT_EQ(gga.UtcText, "123519");
-  EXPECT_EQ(gga.Parse(Sentence(other + "00\r\n")), 0);
+  EXPECT_EQ(gga.Parse(SentenceOf(other + "00\r\n")), 0);
 
   std::string missing = kExample;
   missing.erase(missing.find("*47"), 3);
   gga.LastError.clear();
-  EXPECT_EQ(gga.Parse(Sentence(missing)), 1);
+  EXPECT_EQ(gga.Parse(SentenceOf(missing)), 1);
   EXPECT_EQ(gga.LastError, "");
 }
 
@@ -81,11 +79,11 @@ TEST(Gga, GuardTestsTheChecksumWhereItStands) {
   RecordingGGA gga;
   const std::string with_extra_field =
       "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,,EXTRA";
-  CSENTENCE extra = Sentence(with_extra_field);
+  CSENTENCE extra = SentenceOf(with_extra_field);
   extra.Finish();
   EXPECT_EQ(gga.Parse(extra), 1);
 
-  EXPECT_EQ(gga.Parse(Sentence("$GPGGA,123519,4807.038,N*00\r\n")), 0);
+  EXPECT_EQ(gga.Parse(SentenceOf("$GPGGA,123519,4807.038,N*00\r\n")), 0);
   EXPECT_EQ(gga.LastError, "Invalid Checksum");
 }
 
@@ -110,7 +108,7 @@ TEST(Gga, PlainEnglishVariants) {
 
 TEST(Gga, TimeFieldKeepsFractionsInTheText) {
   GGA gga;
-  ASSERT_EQ(gga.Parse(Sentence("$GPGGA,123519.50,4807.038,N,01131.000,E,1,08\r\n")), 1);
+  ASSERT_EQ(gga.Parse(SentenceOf("$GPGGA,123519.50,4807.038,N,01131.000,E,1,08\r\n")), 1);
   EXPECT_EQ(gga.UtcText, "123519.50");
   EXPECT_EQ(gga.FixTime.Format("%H:%M:%S"), "12:35:19");
   CSENTENCE written;
@@ -118,13 +116,13 @@ TEST(Gga, TimeFieldKeepsFractionsInTheText) {
   EXPECT_EQ(written.Field(1), "123519.50");
 
   const std::time_t now = std::time(nullptr);
-  ASSERT_EQ(gga.Parse(Sentence("$GPGGA,1235,4807.038,N\r\n")), 1);
+  ASSERT_EQ(gga.Parse(SentenceOf("$GPGGA,1235,4807.038,N\r\n")), 1);
   EXPECT_LE(std::abs(gga.FixTime.Seconds() - now), 2);
 }
 
 TEST(Gga, EmptyKeepsTheFixTimeAndWritesDefaults) {
   GGA gga;
-  ASSERT_EQ(gga.Parse(Sentence(kExample)), 1);
+  ASSERT_EQ(gga.Parse(SentenceOf(kExample)), 1);
   const platform::TimeValue fix_time = gga.FixTime;
   gga.Empty();
   EXPECT_EQ(gga.FixTime, fix_time);
@@ -138,7 +136,7 @@ TEST(Gga, EmptyKeepsTheFixTimeAndWritesDefaults) {
 
 TEST(Gga, CopyKeepsIdentityAssignmentKeepsOwn) {
   GGA source;
-  ASSERT_EQ(source.Parse(Sentence(kExample)), 1);
+  ASSERT_EQ(source.Parse(SentenceOf(kExample)), 1);
   const GGA copy(source);
   EXPECT_EQ(copy.TalkerId, "GP");
   EXPECT_EQ(copy.Mnemonic, "GGA");

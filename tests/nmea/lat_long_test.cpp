@@ -6,17 +6,15 @@
 #include "tarvo/nmea/core/lat_long.h"
 #include "tarvo/nmea/core/sentence.h"
 
+#include "nmea/support/decoder_samples.h"
+
 namespace {
 
-CSENTENCE Sentence(const std::string& text) {
-  CSENTENCE sentence;
-  sentence = text;
-  return sentence;
-}
+using tarvo_test::SentenceOf;
 
 TEST(LatLong, ParsesFourFields) {
   LATLONG position;
-  EXPECT_EQ(position.Parse(1, 2, 3, 4, Sentence("$X,4807.038,N,01131.000,E")), 1);
+  EXPECT_EQ(position.Parse(1, 2, 3, 4, SentenceOf("$X,4807.038,N,01131.000,E")), 1);
   EXPECT_DOUBLE_EQ(position.Latitude.Value, 4807.038);
   EXPECT_DOUBLE_EQ(position.Latitude.Angle, 4807.038);
   EXPECT_EQ(position.Latitude.Hemisphere, NORTH);
@@ -41,7 +39,7 @@ TEST(LatLong, HemisphereFromTheFirstCharacterOnly) {
   };
   for (const auto& c : cases) {
     LATLONG position;
-    EXPECT_EQ(position.Parse(1, 2, 3, 4, Sentence(c.text)), c.expected_valid) << c.text;
+    EXPECT_EQ(position.Parse(1, 2, 3, 4, SentenceOf(c.text)), c.expected_valid) << c.text;
     EXPECT_EQ(position.Latitude.Hemisphere, c.latitude_hemisphere) << c.text;
     EXPECT_EQ(position.Longitude.Hemisphere, c.longitude_hemisphere) << c.text;
   }
@@ -54,7 +52,7 @@ TEST(LatLong, WritesFixedWidthFields) {
   LATLONG position;
   position.Latitude.Set(4807.038, "N");
   position.Longitude.Set(1131.0, "E");
-  CSENTENCE s = Sentence("$X");
+  CSENTENCE s = SentenceOf("$X");
   s += position;
   EXPECT_EQ(s.Text, "$X,4807.03800000,N,01131.00000000,E");
 
@@ -112,7 +110,7 @@ TEST(LatLong, SetFromRadians) {
   }
   LATLONG position;
   position.Latitude.vSetRadius(std::numbers::pi / 4);
-  CSENTENCE s = Sentence("$X");
+  CSENTENCE s = SentenceOf("$X");
   position.Latitude.Write(s);
   EXPECT_EQ(s.Text, "$X,4500.00000000,N");
   EXPECT_EQ(position.PlainEnglish(), "Latitude 45  0.00000 North, Longitude 0  0.00000 West");

@@ -8,40 +8,38 @@
 #include "tarvo/nmea/core/lat_long.h"
 #include "tarvo/nmea/core/sentence.h"
 
+#include "nmea/support/decoder_samples.h"
+
 namespace {
 
-CSENTENCE Sentence(const std::string& text) {
-  CSENTENCE sentence;
-  sentence = text;
-  return sentence;
-}
+using tarvo_test::SentenceOf;
 
 TEST(SentenceFields, SplitsOnCommaAndStar) {
-  const CSENTENCE empty_fields = Sentence("$GPGGA,,,");
+  const CSENTENCE empty_fields = SentenceOf("$GPGGA,,,");
   EXPECT_EQ(empty_fields.GetNumberOfDataFields(), 3);
   EXPECT_EQ(empty_fields.Field(0), "GPGGA");
   for (int field = 1; field <= 4; ++field) EXPECT_EQ(empty_fields.Field(field), "") << field;
 
-  const CSENTENCE with_checksum = Sentence("$A,1*5C\r\n");
+  const CSENTENCE with_checksum = SentenceOf("$A,1*5C\r\n");
   EXPECT_EQ(with_checksum.Field(1), "1");
   EXPECT_EQ(with_checksum.Field(2), "5C\r\n");  // CR and LF are not separators
   EXPECT_EQ(with_checksum.GetNumberOfDataFields(), 1);
   EXPECT_EQ(with_checksum.ComputeChecksum(), 0x5C);
   EXPECT_EQ(with_checksum.IsChecksumBad(2), NMEA_FALSE);
-  EXPECT_EQ(Sentence("$A,1*5D\r\n").IsChecksumBad(2), NMEA_TRUE);
+  EXPECT_EQ(SentenceOf("$A,1*5D\r\n").IsChecksumBad(2), NMEA_TRUE);
 
-  const CSENTENCE without_checksum = Sentence("$A,1\r\n");
+  const CSENTENCE without_checksum = SentenceOf("$A,1\r\n");
   EXPECT_EQ(without_checksum.IsChecksumBad(2), NMEA_UNKNOWN);
   EXPECT_EQ(without_checksum.Field(1), "1\r\n");
   EXPECT_EQ(without_checksum.ChecksumFieldNumber(), 0);
   EXPECT_EQ(with_checksum.ChecksumFieldNumber(), 2);
 
-  EXPECT_EQ(Sentence("!GPGGA,1").Field(0), "GPGGA");  // the first character is never read
+  EXPECT_EQ(SentenceOf("!GPGGA,1").Field(0), "GPGGA");  // the first character is never read
 }
 
 TEST(SentenceFields, OutOfRangeFieldNumbersAreEmpty) {
   for (const char* text : {"", "$", "$A", "$A,", "$A,1,2*33\r\n", "x"}) {
-    const CSENTENCE sentence = Sentence(text);
+    const CSENTENCE sentence = SentenceOf(text);
     for (int field : {-1000, -1, 0, 1, 2, 3, 4, 50, 1 << 30}) {
       const std::string value = sentence.Field(field);
       EXPECT_LE(value.size(), sentence.Text.size()) << text << " field " << field;
@@ -49,16 +47,16 @@ TEST(SentenceFields, OutOfRangeFieldNumbersAreEmpty) {
     }
     EXPECT_EQ(sentence.Field(-1), "");
   }
-  EXPECT_EQ(Sentence("").ComputeChecksum(), 0);
-  EXPECT_EQ(Sentence("$").ComputeChecksum(), 0);
+  EXPECT_EQ(SentenceOf("").ComputeChecksum(), 0);
+  EXPECT_EQ(SentenceOf("$").ComputeChecksum(), 0);
 }
 
 TEST(SentenceFields, FieldStopsAtEmbeddedNul) {
   std::string text = "$A,12";
   text += '\0';
   text += "34,5";
-  EXPECT_EQ(Sentence(text).Field(1), "12");
-  EXPECT_EQ(Sentence(text).Field(2), "5");
+  EXPECT_EQ(SentenceOf(text).Field(1), "12");
+  EXPECT_EQ(SentenceOf(text).Field(2), "5");
 }
 
 struct LetterCase {
@@ -99,7 +97,7 @@ TEST(SentenceReaders, LettersMatchTheWholeFieldExactly) {
        COMM_UNKNOWN},
   };
   for (const LetterCase& c : cases) {
-    const CSENTENCE s = Sentence(std::string("$X,") + c.field + ",");
+    const CSENTENCE s = SentenceOf(std::string("$X,") + c.field + ",");
     EXPECT_EQ(s.Boolean(1), c.boolean) << c.field;
     EXPECT_EQ(s.NorthOrSouth(1), c.north_south) << c.field;
     EXPECT_EQ(s.EastOrWest(1), c.east_west) << c.field;
@@ -128,7 +126,7 @@ TEST(SentenceReaders, NumbersReadTheLongestValidPrefix) {
       {"-99999999999", -99999999999.0, -2147483647 - 1},
   };
   for (const Case& c : cases) {
-    const CSENTENCE s = Sentence(std::string("$X,") + c.field + "*00");
+    const CSENTENCE s = SentenceOf(std::string("$X,") + c.field + "*00");
     EXPECT_DOUBLE_EQ(s.Double(1), c.real) << c.field;
     EXPECT_EQ(s.Integer(1), c.integer) << c.field;
   }
@@ -140,7 +138,7 @@ TEST(SentenceReaders, NumbersIgnoreTheApplicationsLocale) {
   const std::string saved = previous ? previous : "C";
   const bool switched = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr ||
                         std::setlocale(LC_NUMERIC, "fi_FI.UTF-8") != nullptr;
-  CSENTENCE s = Sentence("$X,12.5");
+  CSENTENCE s = SentenceOf("$X,12.5");
   const double value = s.Double(1);
   s += 0.9;
   std::setlocale(LC_NUMERIC, saved.c_str());
@@ -151,7 +149,7 @@ TEST(SentenceReaders, NumbersIgnoreTheApplicationsLocale) {
 
 TEST(SentenceReaders, TimeReadsSixDigitsAsTodaysLocalClockTime) {
   const std::tm before = platform::TimeValue::Now().Local();
-  const platform::TimeValue time = Sentence("$X,123519.00,").Time(1);
+  const platform::TimeValue time = SentenceOf("$X,123519.00,").Time(1);
   const std::tm parts = time.Local();
   EXPECT_EQ(parts.tm_hour, 12);
   EXPECT_EQ(parts.tm_min, 35);
@@ -161,15 +159,15 @@ TEST(SentenceReaders, TimeReadsSixDigitsAsTodaysLocalClockTime) {
 
   for (const char* short_field : {"1235", "", "12351"}) {
     const std::time_t now = std::time(nullptr);
-    const platform::TimeValue fallback = Sentence(std::string("$X,") + short_field).Time(1);
+    const platform::TimeValue fallback = SentenceOf(std::string("$X,") + short_field).Time(1);
     EXPECT_LE(std::abs(fallback.Seconds() - now), 2) << short_field;
   }
   // A non-digit pair reads as 0, each pair on its own.
-  EXPECT_EQ(Sentence("$X,12ab19").Time(1).Format("%H%M%S"), "120019");
+  EXPECT_EQ(SentenceOf("$X,12ab19").Time(1).Format("%H%M%S"), "120019");
 }
 
 TEST(SentenceWriters, AppendFieldsAndFinish) {
-  CSENTENCE s = Sentence("$GPXXX");
+  CSENTENCE s = SentenceOf("$GPXXX");
   s += NS_UNKNOWN;
   EXPECT_EQ(s.Text, "$GPXXX,");
   s += 0.9;
@@ -183,7 +181,7 @@ TEST(SentenceWriters, AppendFieldsAndFinish) {
   s += platform::TimeValue::FromLocal(2026, 12, 15, 9, 5, 7);
   EXPECT_EQ(s.Text, "$GPXXX,,0.900,7,S,W,V,C,{,txt,090507");
 
-  CSENTENCE header = Sentence("$GPGGA");
+  CSENTENCE header = SentenceOf("$GPGGA");
   header.Finish();
   EXPECT_EQ(header.Text, "$GPGGA*56\r\n");
 }
@@ -198,16 +196,16 @@ TEST(SentenceWriters, WriteAnyNumberWhole) {
       {1e20, "100000000000000000000.000"},
   };
   for (const Case& c : cases) {
-    CSENTENCE s = Sentence("$X");
+    CSENTENCE s = SentenceOf("$X");
     s += c.value;
     EXPECT_EQ(s.Text, std::string("$X,") + c.text) << c.value;
   }
-  CSENTENCE huge = Sentence("$X");
+  CSENTENCE huge = SentenceOf("$X");
   huge += 1e300;  // far beyond the 80 characters a fixed buffer would hold
   EXPECT_EQ(huge.Text.size(), 3 + 301 + 4);
   EXPECT_EQ(huge.Text.substr(huge.Text.size() - 4), ".000");
 
-  CSENTENCE extremes = Sentence("$X");
+  CSENTENCE extremes = SentenceOf("$X");
   extremes += -2147483647 - 1;
   EXPECT_EQ(extremes.Text, "$X,-2147483648");
 }

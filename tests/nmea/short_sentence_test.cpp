@@ -2,16 +2,12 @@
 
 #include <string>
 
+#include "nmea/support/decoder_samples.h"
 #include "tarvo/nmea/core/nmea0183.h"
 
 namespace {
 
-std::string WithChecksum(const std::string& body) {
-  CSENTENCE sentence;
-  sentence = body;
-  sentence.Finish();
-  return sentence.Text;
-}
+using tarvo_test::WithChecksum;
 
 // Receivers of older NMEA versions send fewer fields, and some send no checksum: the decoders
 // read the data fields only, never the checksum digits or the line end.

@@ -1,17 +1,13 @@
 #include "nmea/support/catalogue_rows.h"
 
+#include "nmea/support/decoder_samples.h"
+
 #include <gtest/gtest.h>
 
 #include "tarvo/platform/format.h"
 
 namespace catalogue_test {
 namespace {
-
-std::string Trailer(const std::string& body, int flip) {
-  CSENTENCE sentence;
-  sentence = body;
-  return body + platform::Format("*%02X\r\n", sentence.ComputeChecksum() ^ flip);
-}
 
 class MemberText : public MemberVisitor {
  public:
@@ -45,11 +41,11 @@ class MemberText : public MemberVisitor {
 }  // namespace
 
 std::string Checksummed(const std::string& body) {
-  return Trailer(body, 0);
+  return tarvo_test::WithChecksum(body);
 }
 
 std::string WronglyChecksummed(const std::string& body) {
-  return Trailer(body, 1);
+  return tarvo_test::WithWrongChecksum(body);
 }
 
 std::string Unchecksummed(const std::string& body) {

@@ -77,6 +77,12 @@ MemberMap Members(const RESPONSE& decoder) {
   return map;
 }
 
+CSENTENCE SentenceOf(const std::string& text) {
+  CSENTENCE sentence;
+  sentence = text;
+  return sentence;
+}
+
 std::string WithChecksum(const std::string& body) {
   return Trailer(body, 0);
 }

@@ -19,6 +19,9 @@ namespace tarvo_test {
 using MemberMap = std::map<std::string, std::string>;
 MemberMap Members(const RESPONSE& decoder);
 
+// A sentence holding exactly the given text.
+CSENTENCE SentenceOf(const std::string& text);
+
 // The body of a sentence ("$GPGLL,...") with its checksum trailer and CR LF.
 std::string WithChecksum(const std::string& body);
 // The same with a checksum that does not fit.
