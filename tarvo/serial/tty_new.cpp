@@ -95,22 +95,29 @@ int CTTYnew::CommReaderThread() {
       case WaitResult::kTimeout:
         break;
       case WaitResult::kHangUp:
-        m_bDeviceLost = 1;
+        MarkDeviceLost();
         return 1;
       case WaitResult::kError:
         // The port can no longer be waited on: say so once, and receive nothing more.
-        m_bDeviceLost = 1;
+        MarkDeviceLost();
         platform::ShowMessageBox("NO");
         return 0;
     }
     // A read that found the device gone ends the thread here, rather than waiting again.
     if (m_hComm.IsGone()) {
-      m_bDeviceLost = 1;
+      MarkDeviceLost();
       return 1;
     }
   }
   return 1;
 }
+
+void CTTYnew::MarkDeviceLost() {
+  m_bDeviceLost = 1;
+  OnDeviceLost();
+}
+
+void CTTYnew::OnDeviceLost() {}
 
 long CTTYnew::OnCommNotify(unsigned, long flags) {
   if (m_bConnected && (flags & kCharReceived)) {

@@ -59,6 +59,12 @@ class CTTYnew {
   // closed) or could no longer be waited on; cleared by OpenConnection.
   std::atomic<int> m_bDeviceLost{0};
 
+ protected:
+  // Called on the reader thread as it stops because the device went away, after the last
+  // ReadProc; the default does nothing.
+  virtual void OnDeviceLost();
+
  private:
   int CommReaderThread();
+  void MarkDeviceLost();
 };

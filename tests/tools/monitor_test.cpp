@@ -9,42 +9,19 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tools/support/running_simulator.h"
 #include "tools/tarvo/monitor.h"
-#include "tools/tarvo/simulator.h"
 
 namespace {
 
 using tarvo::tool::MonitorSettings;
-using tarvo::tool::ReceiverSimulator;
-
-// A simulator running on its own thread for the length of a test.
-class RunningSimulator {
- public:
-  explicit RunningSimulator(double seconds)
-      : simulator_({.fixes_per_second = 10, .duration_seconds = seconds}) {
-    opened_ = simulator_.Open();
-    if (opened_) runner_ = std::thread([this] { simulator_.Run(stop_); });
-  }
-  ~RunningSimulator() { Stop(); }
-  void Stop() {
-    stop_ = true;
-    if (runner_.joinable()) runner_.join();
-  }
-  bool Opened() const { return opened_; }
-  ReceiverSimulator& Simulator() { return simulator_; }
-
- private:
-  ReceiverSimulator simulator_;
-  std::atomic<bool> stop_{false};
-  std::thread runner_;
-  bool opened_ = false;
-};
+using test_support::RunningSimulator;
 
 TEST(Monitor, DecodesTheSimulatedStreamAndGetsReplies) {
   RunningSimulator running(10);
-  ASSERT_TRUE(running.Opened()) << running.Simulator().Error();
+  ASSERT_TRUE(running.Opened()) << running.simulator.Error();
   MonitorSettings settings;
-  settings.port.device = running.Simulator().DevicePath();
+  settings.port.device = running.simulator.DevicePath();
   settings.port.baud = 115200;
   settings.sends = {"41", "30 C1 C2", "15"};
   settings.duration_seconds = 1.5;
@@ -61,7 +38,8 @@ TEST(Monitor, DecodesTheSimulatedStreamAndGetsReplies) {
   while (std::getline(lines, line)) {
     const auto json = nlohmann::json::parse(line);
     const std::string status = json["status"];
-    ++statuses[status];
+    // Only the line the monitor opened in the middle of may come as noise.
+    if (status != "framing error" || !statuses.empty()) ++statuses[status];
     if (status == "reply") ++replies;
     if (status == "decoded") ++decoded[json["mnemonic"].get<std::string>()];
   }
@@ -79,7 +57,7 @@ TEST(Monitor, StopsWhenTheDeviceGoesAway) {
   auto running = std::make_unique<RunningSimulator>(0.5);
   ASSERT_TRUE(running->Opened());
   MonitorSettings settings;
-  settings.port.device = running->Simulator().DevicePath();
+  settings.port.device = running->simulator.DevicePath();
   std::ostringstream out, err;
   const std::atomic<bool> stop{false};
   std::thread closer([&] {
@@ -103,7 +81,7 @@ TEST(Monitor, NamesADeviceItCannotOpen) {
   RunningSimulator running(2);
   ASSERT_TRUE(running.Opened());
   MonitorSettings first;
-  first.port.device = running.Simulator().DevicePath();
+  first.port.device = running.simulator.DevicePath();
   first.duration_seconds = 1;
   std::ostringstream first_out, first_err;
   std::thread holder([&] { tarvo::tool::RunMonitor(first, first_out, first_err, stop); });

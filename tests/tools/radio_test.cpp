@@ -7,28 +7,14 @@
 #include <vector>
 
 #include "tarvo/platform/resources.h"
+#include "tools/support/running_simulator.h"
 #include "tools/tarvo/radio.h"
 #include "tools/tarvo/simulator.h"
 
 namespace {
 
 using tarvo::tool::RadioSettings;
-
-struct SimulatorThread {
-  explicit SimulatorThread(double seconds)
-      : simulator({.fixes_per_second = 10, .duration_seconds = seconds}) {
-    EXPECT_TRUE(simulator.Open()) << simulator.Error();
-    runner = std::thread([this] { simulator.Run(stop); });
-  }
-  ~SimulatorThread() { Stop(); }
-  void Stop() {
-    stop = true;
-    if (runner.joinable()) runner.join();
-  }
-  tarvo::tool::ReceiverSimulator simulator;
-  std::atomic<bool> stop{false};
-  std::thread runner;
-};
+using SimulatorThread = test_support::RunningSimulator;
 
 TEST(RadioCommand, FirmwareUploadRunsToCompletion) {
   // A radio image linked into the resource chain as the library's own would be.

@@ -10,8 +10,8 @@
 #include <string>
 #include <thread>
 
+#include "tarvo/receiver/stream_splitter.h"
 #include "tools/tarvo/device_protocol.h"
-#include "tools/tarvo/line_assembler.h"
 #include "tools/tarvo/sentence_report.h"
 #include "tools/tarvo/simulator.h"
 
@@ -66,22 +66,22 @@ TEST(Simulator, StreamDecodesWithoutRefusals) {
 
   std::ostringstream report;
   tarvo::tool::SentenceReporter reporter(report, {});
-  tarvo::tool::LineAssembler assembler;
-  std::vector<tarvo::tool::LineAssembler::Piece> pieces;
+  tarvo::StreamSplitter splitter;
+  std::vector<tarvo::ReceivedPiece> pieces;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(1200);
   while (std::chrono::steady_clock::now() < deadline) {
     pollfd watched{device, POLLIN, 0};
     if (poll(&watched, 1, 100) <= 0) continue;
-    unsigned char buffer[512];
+    char buffer[512];
     const ssize_t count = read(device, buffer, sizeof buffer);
-    if (count > 0) assembler.Feed(buffer, static_cast<std::size_t>(count), pieces);
+    if (count > 0) splitter.Feed(buffer, static_cast<std::size_t>(count), pieces);
   }
   stop = true;
   runner.join();
   close(device);
 
   for (const auto& piece : pieces) {
-    EXPECT_EQ(piece.kind, tarvo::tool::LineAssembler::Piece::kSentence);
+    EXPECT_EQ(piece.kind, tarvo::ReceivedPiece::kSentence);
     reporter.Line(piece.bytes);
   }
   EXPECT_GE(reporter.Count("decoded"), 8);

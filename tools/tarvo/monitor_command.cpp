@@ -1,17 +1,9 @@
-#include <condition_variable>
 #include <csignal>
-#include <cstdlib>
-#include <cstring>
-#include <deque>
 #include <iostream>
-#include <mutex>
 #include <sstream>
-#include <thread>
 
-#include "tarvo/platform/main_window.h"
-#include "tarvo/receiver/tarvo_port.h"
+#include "tarvo/receiver/receiving_port.h"
 #include "tools/tarvo/commands.h"
-#include "tools/tarvo/line_assembler.h"
 #include "tools/tarvo/monitor.h"
 #include "tools/tarvo/port_options.h"
 #include "tools/tarvo/sentence_report.h"
@@ -25,88 +17,35 @@ void StopOnSignal(int) {
   g_interrupted.store(true);
 }
 
-// A reply is whole when its sum checks out.
-bool ReplySumIsGood(const std::string& reply) {
-  if (reply.size() < 6) return false;
-  const auto* bytes = reinterpret_cast<const unsigned char*>(reply.data());
-  return CTarvoPort::CheckSum(bytes, bytes + 4, static_cast<int>(reply.size() - 4)) == 1;
-}
-
-// The receiver port as the monitor uses it: the reader thread cuts what arrives into sentences
-// and replies, and hands them to the application's thread.
-class MonitorPort : public CTarvoPort {
- public:
-  ~MonitorPort() override { CloseConnection(); }
-
-  void ReadProc(char* data, int length) override {
-    std::vector<LineAssembler::Piece> pieces;
-    assembler_.Feed(reinterpret_cast<const unsigned char*>(data), static_cast<std::size_t>(length),
-                    pieces);
-    if (pieces.empty()) return;
-    {
-      std::lock_guard lock(mutex_);
-      for (auto& piece : pieces) received_.push_back(std::move(piece));
-    }
-    arrived_.notify_one();
-  }
-
-  // Waits up to the given time for pieces and takes them all.
-  std::deque<LineAssembler::Piece> Take(std::chrono::milliseconds wait) {
-    std::unique_lock lock(mutex_);
-    arrived_.wait_for(lock, wait, [this] { return !received_.empty(); });
-    return std::exchange(received_, {});
-  }
-
- private:
-  LineAssembler assembler_{ReplySumIsGood};
-  std::mutex mutex_;
-  std::condition_variable arrived_;
-  std::deque<LineAssembler::Piece> received_;
+struct Command {
+  unsigned char code;
+  std::string arguments;
 };
 
-// The command sent last is settled (answered or given up): send the next one, if any. The
-// library counts commands; lowering the count is the application's part.
-void SendNextCommand(MonitorPort& port) {
-  port.m_nPending = 0;
-  if (!port.m_byCmdQueue.empty()) port.SendCommandArray();
-}
-
-// Receives the reply timer: a command that got no answer in time is reported and the next one
-// is sent.
-class MonitorWindow : public platform::MainWindow {
- public:
-  MonitorWindow(MonitorPort& port, std::ostream& err) : port_(port), err_(err) {}
-  void OnTimer(unsigned id) override {
-    if (id != 3) return;
-    KillTimer(3);
-    err_ << "no reply from the receiver within 1.5 s\n";
-    SendNextCommand(port_);
-  }
-
- private:
-  MonitorPort& port_;
-  std::ostream& err_;
-};
-
-bool QueueCommand(MonitorPort& port, const std::string& send) {
+// "CODE [ARGS]": a command code 0 to 255 and its argument text.
+std::optional<Command> ParseCommand(const std::string& send) {
   std::istringstream words(send);
   int code = -1;
   words >> code;
-  if (!words && !words.eof()) return false;
-  if (code < 0 || code > 255) return false;
+  if (!words && !words.eof()) return std::nullopt;
+  if (code < 0 || code > 255) return std::nullopt;
   std::string arguments;
   std::getline(words >> std::ws, arguments);
-  port.m_byCmdQueue.push_back(static_cast<unsigned char>(code));
-  port.m_strArgQueue.push_back(arguments);
-  return true;
+  return Command{static_cast<unsigned char>(code), arguments};
 }
 
-void ReportReply(std::ostream& out, const std::string& reply, const ReportOptions& options) {
-  const int code = static_cast<unsigned char>(reply[1]);
+void ReportSettled(std::ostream& out, std::ostream& err, const ReceivedPiece& piece,
+                   const ReportOptions& options) {
+  if (piece.kind == ReceivedPiece::kNoReply) {
+    err << "no reply from the receiver within 1.5 s\n";
+    return;
+  }
+  const int code = static_cast<unsigned char>(piece.bytes[1]);
   if (options.json) {
-    out << R"({"status":"reply","code":)" << code << R"(,"length":)" << reply.size() - 4 << "}\n";
+    out << R"({"status":"reply","code":)" << code << R"(,"length":)" << piece.bytes.size() - 4
+        << "}\n";
   } else {
-    out << "reply to command " << code << ": " << reply.size() - 4 << " bytes, sum good\n";
+    out << "reply to command " << code << ": " << piece.bytes.size() - 4 << " bytes, sum good\n";
   }
 }
 
@@ -114,58 +53,53 @@ void ReportReply(std::ostream& out, const std::string& reply, const ReportOption
 
 int RunMonitor(const MonitorSettings& settings, std::ostream& out, std::ostream& err,
                const std::atomic<bool>& stop) {
-  MonitorPort port;
-  _DcdTx connection = settings.port.Connection();
-  if (!port.OpenConnection(&connection, 1)) {
-    err << "tarvo monitor: " << DescribeOpenFailure(settings.port.device, port.m_hComm.LastError())
-        << "\n";
-    return 1;
-  }
-  MonitorWindow window(port, err);
-  platform::InstallMainWindow(&window);
+  std::vector<Command> commands;
   for (const std::string& send : settings.sends) {
-    if (!QueueCommand(port, send)) {
+    const std::optional<Command> command = ParseCommand(send);
+    if (!command) {
       err << "tarvo monitor: --send wants a command code 0 to 255 and its arguments, not \"" << send
           << "\"\n";
-      platform::InstallMainWindow(nullptr);
       return 2;
     }
+    commands.push_back(*command);
   }
-  if (!port.m_byCmdQueue.empty()) port.SendCommandArray();
+  ReceivingPort port;
+  if (!port.Open(settings.port.Connection())) {
+    err << "tarvo monitor: " << port.OpenFailure() << "\n";
+    return 1;
+  }
+  for (const Command& command : commands) port.QueueCommand(command.code, command.arguments);
 
   SentenceReporter reporter(out, settings.report);
   const auto start = std::chrono::steady_clock::now();
+  const auto elapsed = [&] {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  };
   int status = 0;
-  while (!stop.load()) {
-    for (auto& piece : port.Take(std::chrono::milliseconds(50))) {
-      switch (piece.kind) {
-        case LineAssembler::Piece::kSentence:
-          reporter.Line(piece.bytes);
-          break;
-        case LineAssembler::Piece::kReply:
-          ReportReply(out, piece.bytes, settings.report);
-          window.KillTimer(3);
-          SendNextCommand(port);
-          break;
-        case LineAssembler::Piece::kFramingError:
-          reporter.FramingError(piece.bytes);
-          break;
-      }
+  while (!stop.load() &&
+         (settings.duration_seconds <= 0 || elapsed() < settings.duration_seconds)) {
+    const std::optional<ReceivedPiece> piece = port.Take(std::chrono::milliseconds(50));
+    if (!piece) continue;
+    switch (piece->kind) {
+      case ReceivedPiece::kSentence:
+        reporter.Line(piece->bytes);
+        break;
+      case ReceivedPiece::kReply:
+      case ReceivedPiece::kNoReply:
+        ReportSettled(out, err, *piece, settings.report);
+        break;
+      case ReceivedPiece::kNoise:
+        reporter.FramingError(piece->bytes);
+        break;
+      case ReceivedPiece::kDeviceLost:
+        err << "tarvo monitor: " << settings.port.device << " went away\n";
+        status = 1;
+        break;
     }
     out.flush();
-    while (platform::PumpMessage()) {
-    }
-    if (port.m_bDeviceLost.load()) {
-      err << "tarvo monitor: " << settings.port.device << " went away\n";
-      status = 1;
-      break;
-    }
-    const double elapsed =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (settings.duration_seconds > 0 && elapsed >= settings.duration_seconds) break;
+    if (status != 0) break;
   }
-  port.CloseConnection();
-  platform::InstallMainWindow(nullptr);
+  port.Close();
   if (settings.report.stats) reporter.PrintStatistics();
   return status;
 }

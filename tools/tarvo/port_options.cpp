@@ -1,6 +1,5 @@
 #include "tools/tarvo/port_options.h"
 
-#include <cerrno>
 #include <map>
 
 namespace tarvo::tool {
@@ -20,24 +19,6 @@ _DcdTx PortOptions::Connection() const {
   connection.nStopBits = 0;
   connection.bRtsCts = rts_cts ? 1 : 0;
   return connection;
-}
-
-std::string DescribeOpenFailure(const std::string& device, const platform::SystemError& error) {
-  switch (error.number) {
-    case ENOENT:
-    case ENODEV:
-    case ENXIO:
-      return "cannot open " + device + ": no such device";
-    case EBUSY:
-    case EAGAIN:
-      return "cannot open " + device + ": it is in use by another program";
-    case EACCES:
-    case EPERM:
-      return "cannot open " + device +
-             ": permission denied (is your user in the group that owns it, often dialout?)";
-    default:
-      return "cannot open " + device + ": " + error.Text();
-  }
 }
 
 void AddPortOptions(CLI::App& command, PortOptions& options) {

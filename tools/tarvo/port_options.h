@@ -4,7 +4,6 @@
 
 #include <CLI/CLI.hpp>
 
-#include "tarvo/platform/system_error.h"
 #include "tarvo/serial/dcd_tx.h"
 
 namespace tarvo::tool {
@@ -20,8 +19,5 @@ struct PortOptions {
 };
 
 void AddPortOptions(CLI::App& command, PortOptions& options);
-
-// One line naming the device and why it could not be opened.
-std::string DescribeOpenFailure(const std::string& device, const platform::SystemError& error);
 
 }  // namespace tarvo::tool

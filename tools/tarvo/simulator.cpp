@@ -42,6 +42,10 @@ bool ReceiverSimulator::Open() {
     error_ = std::string("openpty: ") + std::strerror(errno);
     return false;
   }
+  // Programs started meanwhile must not hold the terminal open: the receiver could then never
+  // go away.
+  fcntl(controller_, F_SETFD, FD_CLOEXEC);
+  fcntl(device_, F_SETFD, FD_CLOEXEC);
   termios raw{};
   tcgetattr(device_, &raw);
   cfmakeraw(&raw);

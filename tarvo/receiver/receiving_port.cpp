@@ -1,0 +1,151 @@
+#include "tarvo/receiver/receiving_port.h"
+
+#include <utility>
+#include <vector>
+
+#include "tarvo/serial/open_failure.h"
+
+namespace tarvo {
+namespace {
+
+// A piece that carries no bytes: something that happened now.
+ReceivedPiece Happening(ReceivedPiece::Kind kind) {
+  ReceivedPiece piece;
+  piece.kind = kind;
+  piece.arrival = std::chrono::system_clock::now();
+  return piece;
+}
+
+}  // namespace
+
+ReceivingPort::ReceivingPort(std::size_t queue_limit, StreamSplitter::Limits limits)
+    : splitter_(limits), queue_limit_(queue_limit > 0 ? queue_limit : 1), limits_(limits) {
+  m_bSuppressTimer1 = 1;  // the port times replies itself, not on a main window's timer 3
+}
+
+ReceivingPort::~ReceivingPort() {
+  Close();  // the reader thread uses this object's members: it stops before they go
+}
+
+bool ReceivingPort::Open(const std::string& device, std::uint32_t bit_rate) {
+  _DcdTx settings;
+  settings.strPort = device;
+  settings.dwBaudRate = bit_rate;
+  settings.nByteSize = 8;  // and no parity, one stop bit, no flow control: zero in the record
+  return Open(settings);
+}
+
+bool ReceivingPort::Open(const _DcdTx& settings) {
+  device_ = settings.strPort;
+  {
+    std::lock_guard lock(mutex_);
+    received_.clear();
+    dropped_ = 0;
+    lost_ = false;
+  }
+  splitter_ = StreamSplitter(limits_);
+  loss_reported_ = false;
+  pending_.reset();
+  _DcdTx copy = settings;
+  return OpenConnection(&copy, 1) != 0;
+}
+
+std::string ReceivingPort::OpenFailure() const {
+  return serial::DescribeOpenFailure(device_, m_hComm.LastError());
+}
+
+void ReceivingPort::Close() {
+  CloseConnection();
+  vRemoveAllCmd();
+  pending_.reset();
+}
+
+void ReceivingPort::QueueCommand(unsigned char code, const std::string& argument) {
+  m_byCmdQueue.push_back(code);
+  m_strArgQueue.push_back(argument);
+  if (!pending_) SendNextCommand();
+}
+
+void ReceivingPort::SendNextCommand() {
+  if (m_byCmdQueue.empty() || !m_bConnected) return;
+  const unsigned char code = m_byCmdQueue.front();
+  SendCommandArray();
+  pending_ = PendingCommand{code, Clock::now() + kReplyTime};
+}
+
+void ReceivingPort::Settle(ReceivedPiece& piece) {
+  if (!pending_) return;  // a reply nothing waited for
+  piece.command = pending_->code;
+  pending_.reset();
+  m_nPending = 0;
+  SendNextCommand();
+}
+
+std::optional<ReceivedPiece> ReceivingPort::Take(std::chrono::milliseconds wait) {
+  const Clock::time_point until = Clock::now() + wait;
+  if (!pending_) SendNextCommand();  // commands queued through the base class's requests
+  for (;;) {
+    std::optional<ReceivedPiece> piece;
+    {
+      std::unique_lock lock(mutex_);
+      const Clock::time_point wake = pending_ ? std::min(until, pending_->deadline) : until;
+      arrived_.wait_until(lock, wake,
+                          [this] { return !received_.empty() || (lost_ && !loss_reported_); });
+      if (!received_.empty()) {
+        piece = std::move(received_.front());
+        received_.pop_front();
+      } else if (lost_ && !loss_reported_) {
+        loss_reported_ = true;
+        piece = Happening(ReceivedPiece::kDeviceLost);
+      }
+    }
+    if (piece) {
+      if (piece->kind == ReceivedPiece::kReply) Settle(*piece);
+      if (piece->kind == ReceivedPiece::kDeviceLost) Close();
+      return piece;
+    }
+    if (pending_ && Clock::now() >= pending_->deadline) {
+      ReceivedPiece no_reply = Happening(ReceivedPiece::kNoReply);
+      Settle(no_reply);
+      return no_reply;
+    }
+    if (Clock::now() >= until) return std::nullopt;
+  }
+}
+
+std::size_t ReceivingPort::Dropped() const {
+  std::lock_guard lock(mutex_);
+  return dropped_;
+}
+
+void ReceivingPort::ReadProc(char* data, int length) {
+  std::vector<ReceivedPiece> pieces;
+  splitter_.Feed(data, length > 0 ? static_cast<std::size_t>(length) : 0, pieces);
+  Deliver(pieces, false);
+}
+
+void ReceivingPort::OnDeviceLost() {
+  std::vector<ReceivedPiece> pieces;
+  splitter_.Flush(pieces);  // what was cut short by the loss comes as noise
+  Deliver(pieces, true);
+}
+
+void ReceivingPort::Deliver(std::vector<ReceivedPiece>& pieces, bool lost) {
+  if (pieces.empty() && !lost) return;
+  const auto now = std::chrono::system_clock::now();
+  {
+    std::lock_guard lock(mutex_);
+    for (ReceivedPiece& piece : pieces) {
+      piece.arrival = now;
+      received_.push_back(std::move(piece));
+      if (received_.size() > queue_limit_) {
+        received_.pop_front();
+        ++dropped_;
+      }
+    }
+    lost_ = lost_ || lost;
+  }
+  arrived_.notify_one();
+}
+
+}  // namespace tarvo

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace tarvo {
+
+// One piece of what a receiver sends.
+struct ReceivedPiece {
+  enum Kind {
+    kSentence,    // an NMEA sentence, "$" or "!" to its line end
+    kReply,       // a reply frame to a receiver command: "@", code, length, data with its sum
+    kNoise,       // bytes that formed neither: a line cut short, binary bytes, an overlong line
+    kNoReply,     // no reply came to a command within the reply time (receiving port only)
+    kDeviceLost,  // the device went away; nothing more arrives (receiving port only)
+  };
+  Kind kind = kNoise;
+  // Exactly the bytes received: a sentence with the line end it came with, a whole reply frame
+  // (without the CR LF a receiver may send after it), the noise as it came. Empty for kNoReply
+  // and kDeviceLost.
+  std::string bytes;
+  std::chrono::system_clock::time_point arrival{};
+  // kReply and kNoReply: the code of the receiver command the piece settles, -1 for a reply
+  // no command was waiting for. -1 for the other kinds.
+  int command = -1;
+
+  // A sentence ended by CR LF whichever line end it came with, as the dispatcher takes it.
+  std::string Sentence() const;
+};
+
+// Cuts a receiver's byte stream into sentences, reply frames and noise, whatever blocks the
+// reader happens to deliver. A line ends at CR LF or at a lone LF; where its line end was lost
+// the next "$" or "!" starts a new sentence and the part cut off is noise, never glued to it.
+// A reply frame is taken when its sum holds; otherwise its "@" is noise and the bytes after it
+// are read again, so no sentence a false "@" seemed to swallow is lost. Every byte lands in
+// one piece, but for the line ends between pieces; an overlong line is cut into noise pieces
+// of at most the line limit and a byte, so memory stays bounded whatever arrives.
+class StreamSplitter {
+ public:
+  struct Limits {
+    std::size_t longest_line = 512;    // NMEA allows 82 characters; proprietary lines run longer
+    std::size_t longest_reply = 1024;  // data bytes a reply frame may announce
+  };
+
+  StreamSplitter() : StreamSplitter(Limits{}) {}
+  explicit StreamSplitter(Limits limits) : limits_(limits) {}
+
+  // Takes the next bytes of the stream and appends the pieces they complete.
+  void Feed(const char* data, std::size_t size, std::vector<ReceivedPiece>& pieces);
+  // The pieces the bytes so far leave unfinished, as noise (at the end of a stream).
+  void Flush(std::vector<ReceivedPiece>& pieces);
+
+ private:
+  enum class State { kIdle, kSentence, kSentenceCr, kReplyHeader, kReplyData, kNoise };
+
+  void Take(char character, std::vector<ReceivedPiece>& pieces);
+  void Start(State state, char character);
+  void Emit(ReceivedPiece::Kind kind, std::vector<ReceivedPiece>& pieces);
+  void TakeInSentence(char character, std::vector<ReceivedPiece>& pieces);
+  void TakeInReply(char character, std::vector<ReceivedPiece>& pieces);
+  void TakeInNoise(char character, std::vector<ReceivedPiece>& pieces);
+  void FinishReply(std::vector<ReceivedPiece>& pieces);
+  void RefuseReply();
+  void TakeReplayed(std::vector<ReceivedPiece>& pieces);
+
+  Limits limits_;
+  State state_ = State::kIdle;
+  std::string buffer_;
+  std::size_t reply_length_ = 0;
+  // Bytes a refused reply gives back to be read again, and how many of them have been.
+  std::string replay_;
+  std::size_t replay_next_ = 0;
+};
+
+}  // namespace tarvo

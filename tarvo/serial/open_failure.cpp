@@ -1,0 +1,25 @@
+#include "tarvo/serial/open_failure.h"
+
+#include <cerrno>
+
+namespace tarvo::serial {
+
+std::string DescribeOpenFailure(const std::string& device, const platform::SystemError& error) {
+  const std::string start = "cannot open " + device + ": ";
+  switch (error.number) {
+    case ENOENT:
+    case ENODEV:
+    case ENXIO:
+      return start + "no such device";
+    case EBUSY:
+    case EAGAIN:
+      return start + "it is in use by another program";
+    case EACCES:
+    case EPERM:
+      return start + "permission denied (is your user in the group that owns it, often dialout?)";
+    default:
+      return start + (error ? error.Text() : "it is open already");
+  }
+}
+
+}  // namespace tarvo::serial
