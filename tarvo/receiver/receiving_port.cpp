@@ -36,6 +36,7 @@ bool ReceivingPort::Open(const std::string& device, std::uint32_t bit_rate) {
 }
 
 bool ReceivingPort::Open(const _DcdTx& settings) {
+  if (m_bOpen) return false;  // the reader thread runs: nothing here may change under it
   device_ = settings.strPort;
   {
     std::lock_guard lock(mutex_);
@@ -51,6 +52,7 @@ bool ReceivingPort::Open(const _DcdTx& settings) {
 }
 
 std::string ReceivingPort::OpenFailure() const {
+  if (m_bOpen) return "cannot open " + device_ + ": the port is open already";
   return serial::DescribeOpenFailure(device_, m_hComm.LastError());
 }
 

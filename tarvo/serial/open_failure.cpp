@@ -18,7 +18,7 @@ std::string DescribeOpenFailure(const std::string& device, const platform::Syste
     case EPERM:
       return start + "permission denied (is your user in the group that owns it, often dialout?)";
     default:
-      return start + (error ? error.Text() : "it is open already");
+      return start + error.Text();
   }
 }
 

@@ -62,6 +62,11 @@ TEST_F(ReceivingPortTest, OpensWithTheReceiversFraming) {
   EXPECT_EQ(mode.c_cflag & CSIZE, static_cast<tcflag_t>(CS8));
   EXPECT_EQ(mode.c_cflag & (PARENB | CSTOPB | CRTSCTS), 0u);
   EXPECT_EQ(mode.c_iflag & (IXON | IXOFF), 0u);
+
+  EXPECT_FALSE(port->Open(terminal.Name(), 9600));  // open already: nothing changes
+  EXPECT_EQ(port->OpenFailure(), "cannot open " + terminal.Name() + ": the port is open already");
+  const termios unchanged = terminal.Mode();
+  EXPECT_EQ(cfgetispeed(&unchanged), B115200);
 }
 
 TEST_F(ReceivingPortTest, HandsOverSentencesRepliesAndNoiseInOrder) {
