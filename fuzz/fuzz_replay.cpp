@@ -24,6 +24,7 @@ const char* const kSeeds[] = {
     "$GPZDA,093000.00,15,12,2026,02,00*6E\r\n",
     "$GPZFI,1235,0030,WPT1*00\r\n",
     "@\x15\x05\x00\x00\x01\x02\x20\x00\r\n",
+    "!AIVDM,1,1,,B,177KQJ5000G?tO`K>RA1wUbN0TKH,0*5C\r\n$GPGLL,4916.45,N,12311.12,W,225444,A,*1D\n",
 };
 
 void Run(const std::string& input) {

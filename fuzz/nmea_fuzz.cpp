@@ -1,5 +1,5 @@
 // Fuzz target: any bytes, as a sentence, through the dispatcher, every decoder that takes it,
-// the decoder's writer, the light reader and the tool's line assembler.
+// the decoder's writer, the light reader and the stream splitter.
 //
 // Built with clang and -fsanitize=fuzzer when TARVO_BUILD_FUZZERS is on; otherwise linked with
 // a replay driver (fuzz_replay.cpp) that the test suite runs under the sanitizers.
@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "tarvo/tarvo.h"
-#include "tools/tarvo/line_assembler.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
@@ -38,8 +37,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   (void)light.Angle(3);
   (void)light.Date(9);
 
-  tarvo::tool::LineAssembler assembler([](const std::string& reply) { return reply.size() % 2; });
-  std::vector<tarvo::tool::LineAssembler::Piece> pieces;
-  assembler.Feed(data, size, pieces);
+  // Small limits, so that the mutations reach the overlong paths too.
+  tarvo::StreamSplitter splitter({.longest_line = 40, .longest_reply = 16});
+  std::vector<tarvo::ReceivedPiece> pieces;
+  splitter.Feed(text.data(), text.size(), pieces);
+  splitter.Flush(pieces);
   return 0;
 }
