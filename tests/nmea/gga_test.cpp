@@ -3,10 +3,9 @@
 #include <ctime>
 #include <string>
 
-#include "tarvo/nmea/core/nmea0183.h"
-#include "tarvo/nmea/sentences/gga.h"
+#include "tarvo/tarvo.h"
 
-#include "nmea/support/decoder_samples.h"
+#include "nmea/support/sentence_rows.h"
 
 namespace {
 

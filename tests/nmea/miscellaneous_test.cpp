@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "nmea/support/catalogue_rows.h"
+#include "nmea/support/sentence_rows.h"
 
-using namespace catalogue_test;
+using namespace tarvo_test;
 
 namespace {
 
@@ -17,18 +17,47 @@ std::vector<double> Frequencies(const SFI& sfi) {
 
 }  // namespace
 
-TEST(Miscellaneous, EveryDecoderReadsAndWritesItsSentence) {
-  ExpectCatalogue({
-      Row(&CNMEA0183::ASDDecoder, "$GPASD,1,2,3", "$--ASD", Guard::kNone),
+std::vector<SentenceRow> MiscellaneousRows() {
+  return {
+      Row(&CNMEA0183::ASDDecoder, "$GPASD,1,2,3*5D", {}, "$--ASD*56", Guard::kNone),
       Row(&CNMEA0183::BECDecoder,
-          "$GPBEC,081837,3910.632,N,08418.242,W,055.5,T,061.2,M,163.0,N,001",
-          "$--BEC,081837,3910.63200000,N,08418.24200000,W,55.500,T,61.200,M,163.000,N,001"),
-      Row(&CNMEA0183::FSIDecoder, "$GPFSI,156800,156300,d,5", "$--FSI,156800.000,156300.000,d,5"),
-      Row(&CNMEA0183::SFIDecoder, "$GPSFI,1,1,156800,d,156300,|",
-          "$--SFI,1.000,1.000,156800.000,d,156300.000,|,0.000,,0.000,,0.000,,0.000,"),
-      Row(&CNMEA0183::STNDecoder, "$GPSTN,3", "$--STN,3"),
-  });
+          "$GPBEC,081837,3910.632,N,08418.242,W,055.5,T,061.2,M,163.0,N,001*3E",
+          {{"DestinationID", "001"},
+           {"Distance", "163"},
+           {"FixTime", "08:18:37"},
+           {"MagneticBearing", "61.2"},
+           {"TrueBearing", "55.5"},
+           {"UtcText", "081837"},
+           {"WaypointPosition", "3910.63200,N,8418.24200,W"}},
+          "$--BEC,081837,3910.63200000,N,08418.24200000,W,55.500,T,61.200,M,163.000,N,001*29"),
+      Row(&CNMEA0183::FSIDecoder, "$GPFSI,156800,156300,d,5*11",
+          {{"Mode", "COMM_d"},
+           {"PowerLevel", "5"},
+           {"ReceiveFrequency", "156300"},
+           {"TransmitFrequency", "156800"}},
+          "$--FSI,156800.000,156300.000,d,5*06"),
+      Row(&CNMEA0183::SFIDecoder, "$GPSFI,1,1,156800,d,156300,|*58",
+          {{"Frequencies[0].Frequency", "156800"},
+           {"Frequencies[0].Mode", "COMM_d"},
+           {"Frequencies[1].Frequency", "156300"},
+           {"Frequencies[1].Mode", "COMM_BAR"},
+           {"Frequencies[2].Frequency", "0"},
+           {"Frequencies[2].Mode", "COMM_UNKNOWN"},
+           {"Frequencies[3].Frequency", "0"},
+           {"Frequencies[3].Mode", "COMM_UNKNOWN"},
+           {"Frequencies[4].Frequency", "0"},
+           {"Frequencies[4].Mode", "COMM_UNKNOWN"},
+           {"Frequencies[5].Frequency", "0"},
+           {"Frequencies[5].Mode", "COMM_UNKNOWN"},
+           {"MessageNumber", "1"},
+           {"TotalMessages", "1"}},
+          "$--SFI,1.000,1.000,156800.000,d,156300.000,|,0.000,,0.000,,0.000,,0.000,*4F"),
+      Row(&CNMEA0183::STNDecoder, "$GPSTN,3*41", {{"TalkerIdNumber", "3"}}, "$--STN,3*56"),
+  };
 }
+
+INSTANTIATE_TEST_SUITE_P(Miscellaneous, SentenceRowTest, ::testing::ValuesIn(MiscellaneousRows()),
+                         RowName);
 
 TEST(Miscellaneous, ScanningFrequenciesReadOnlyThePairsSent) {
   struct Case {
@@ -46,7 +75,7 @@ TEST(Miscellaneous, ScanningFrequenciesReadOnlyThePairsSent) {
        }) {
     SCOPED_TRACE(c.body);
     SFI sfi;
-    ASSERT_EQ(sfi.Parse(Received(c.body)), 1);
+    ASSERT_EQ(sfi.Parse(SentenceOf(Checksummed(c.body))), 1);
     EXPECT_EQ(Frequencies(sfi), c.frequencies);
     for (std::size_t i = 0; i < 6; ++i) {
       EXPECT_EQ(sfi.Frequencies[i].Mode == COMM_UNKNOWN, c.frequencies[i] == 0) << i;
@@ -56,15 +85,15 @@ TEST(Miscellaneous, ScanningFrequenciesReadOnlyThePairsSent) {
 
 TEST(Miscellaneous, ScanningFrequenciesOfAShorterSentenceLeaveNothingBehind) {
   SFI sfi;
-  ASSERT_EQ(sfi.Parse(Received("$--SFI,1,1,1,d,2,d,3,d,4,d,5,d,6,d,7,d")), 1);
-  ASSERT_EQ(sfi.Parse(Received("$--SFI,1,1,9,e")), 1);
+  ASSERT_EQ(sfi.Parse(SentenceOf("$--SFI,1,1,1,d,2,d,3,d,4,d,5,d,6,d,7,d*08\r\n")), 1);
+  ASSERT_EQ(sfi.Parse(SentenceOf("$--SFI,1,1,9,e*00\r\n")), 1);
   EXPECT_EQ(Frequencies(sfi), (std::vector<double>{9, 0, 0, 0, 0, 0}));
   EXPECT_EQ(sfi.Frequencies[0].Mode, COMM_e);
   EXPECT_EQ(sfi.Frequencies[1].Mode, COMM_UNKNOWN);
 
   // The checksum is found after however many pairs there are.
   CSENTENCE wrong;
-  wrong = WronglyChecksummed("$--SFI,1,1,1,d,2,d,3,d,4,d,5,d,6,d,7,d");
+  wrong = "$--SFI,1,1,1,d,2,d,3,d,4,d,5,d,6,d,7,d*09\r\n";
   EXPECT_EQ(sfi.Parse(wrong), 0);
   EXPECT_EQ(Frequencies(sfi), (std::vector<double>{9, 0, 0, 0, 0, 0}));
 }
@@ -80,7 +109,8 @@ TEST(Miscellaneous, FrequencySetPowerLevelIsSixteenBits) {
 
 TEST(Miscellaneous, WaypointBearingWritesItsUnitLettersAndKeepsPositionAndTime) {
   BEC bec;
-  ASSERT_EQ(bec.Parse(Received("$--BEC,081837,3910.632,N,08418.242,W,1,X,2,Y,3,Z,001")), 1);
+  ASSERT_EQ(bec.Parse(SentenceOf("$--BEC,081837,3910.632,N,08418.242,W,1,X,2,Y,3,Z,001*3F\r\n")),
+            1);
   EXPECT_EQ(bec.FixTime, TodayAt(8, 18, 37));
   CSENTENCE written;
   bec.Write(written);
@@ -94,7 +124,7 @@ TEST(Miscellaneous, WaypointBearingWritesItsUnitLettersAndKeepsPositionAndTime) 
   EXPECT_EQ(bec.FixTime, TodayAt(8, 18, 37));
   bec.Write(written);
   EXPECT_EQ(written.Text,
-            Checksummed("$--BEC,,3910.63200000,N,08418.24200000,W,0.000,T,0.000,M,0.000,N,"));
+            "$--BEC,,3910.63200000,N,08418.24200000,W,0.000,T,0.000,M,0.000,N,*19\r\n");
 }
 
 TEST(Miscellaneous, AutopilotDataTakesAnything) {

@@ -1,44 +1,42 @@
 #include <gtest/gtest.h>
 
-#include "nmea/support/decoder_samples.h"
+#include "nmea/support/sentence_rows.h"
 #include "tarvo/tarvo.h"
 
 namespace tarvo_test {
 namespace {
 
-std::vector<Sample> NavigationSamples() {
+std::vector<SentenceRow> NavigationRows() {
   return {
-      MakeSample<AAM, &CNMEA0183::AAMDecoder>("AAM", "$GPAAM,A,V,0.10,N,WPTNME",
-                                              {{"CircleEntered", "NMEA_TRUE"},
-                                               {"PerpendicularCrossed", "NMEA_FALSE"},
-                                               {"ArrivalRadius", "0.1"},
-                                               {"ArrivalWaypoint", "WPTNME"}}),
-      MakeSample<APB, &CNMEA0183::APBDecoder>("APB",
-                                              "$GPAPB,A,V,0.10,R,N,V,A,011,M,DEST,012,T,013,M",
-                                              {{"BlinkStatus", "NMEA_TRUE"},
-                                               {"CycleLockStatus", "NMEA_FALSE"},
-                                               {"TrackErrorSize", "0.1"},
-                                               {"SteerDirection", "RIGHT"},
-                                               {"TrackErrorUnits", "N"},
-                                               {"CircleEntered", "NMEA_FALSE"},
-                                               {"PerpendicularCrossed", "NMEA_TRUE"},
-                                               {"OriginBearing", "11"},
-                                               {"OriginBearingRef", "M"},
-                                               {"DestinationID", "DEST"},
-                                               {"PositionBearing", "12"},
-                                               {"PositionBearingRef", "T"},
-                                               {"SteerHeading", "13"},
-                                               {"SteerHeadingRef", "M"}}),
-      MakeSample<APB, &CNMEA0183::APBDecoder>("APB without a steering letter",
-                                              "$GPAPB,A,A,0.10,,N,V,V,011,M,DEST,011,M,011,M",
-                                              {{"SteerDirection", "LR_UNKNOWN"}}),
-      MakeSample<BOD, &CNMEA0183::BODDecoder>("BOD", "$GPBOD,099.3,T,105.6,M,POINTB,POINTA",
-                                              {{"TrueBearing", "99.3"},
-                                               {"MagneticBearing", "105.6"},
-                                               {"DestinationID", "POINTB"},
-                                               {"OriginID", "POINTA"}}),
-      MakeSample<BWC, &CNMEA0183::BWCDecoder>(
-          "BWC", "$GPBWC,093000,5130.02,N,00046.34,W,213.8,T,218.0,M,0004.6,N,EGLM",
+      Row(&CNMEA0183::AAMDecoder, "$GPAAM,A,V,0.10,N,WPTNME*25",
+          {{"CircleEntered", "NMEA_TRUE"},
+           {"PerpendicularCrossed", "NMEA_FALSE"},
+           {"ArrivalRadius", "0.1"},
+           {"ArrivalWaypoint", "WPTNME"}}),
+      Row(&CNMEA0183::APBDecoder, "$GPAPB,A,V,0.10,R,N,V,A,011,M,DEST,012,T,013,M*24",
+          {{"BlinkStatus", "NMEA_TRUE"},
+           {"CycleLockStatus", "NMEA_FALSE"},
+           {"TrackErrorSize", "0.1"},
+           {"SteerDirection", "RIGHT"},
+           {"TrackErrorUnits", "N"},
+           {"CircleEntered", "NMEA_FALSE"},
+           {"PerpendicularCrossed", "NMEA_TRUE"},
+           {"OriginBearing", "11"},
+           {"OriginBearingRef", "M"},
+           {"DestinationID", "DEST"},
+           {"PositionBearing", "12"},
+           {"PositionBearingRef", "T"},
+           {"SteerHeading", "13"},
+           {"SteerHeadingRef", "M"}}),
+      Row(&CNMEA0183::APBDecoder, "$GPAPB,A,A,0.10,,N,V,V,011,M,DEST,011,M,011,M*6E",
+          {{"SteerDirection", "LR_UNKNOWN"}}),
+      Row(&CNMEA0183::BODDecoder, "$GPBOD,099.3,T,105.6,M,POINTB,POINTA*45",
+          {{"TrueBearing", "99.3"},
+           {"MagneticBearing", "105.6"},
+           {"DestinationID", "POINTB"},
+           {"OriginID", "POINTA"}}),
+      Row(&CNMEA0183::BWCDecoder,
+          "$GPBWC,093000,5130.02,N,00046.34,W,213.8,T,218.0,M,0004.6,N,EGLM*29",
           {{"UtcText", "093000"},
            {"FixTime", "09:30:00"},
            {"WaypointPosition", "5130.02000,N,46.34000,W"},
@@ -46,19 +44,19 @@ std::vector<Sample> NavigationSamples() {
            {"MagneticBearing", "218"},
            {"Distance", "4.6"},
            {"DestinationID", "EGLM"}}),
-      MakeSample<BWR, &CNMEA0183::BWRDecoder>(
-          "BWR", "$GPBWR,220516,5130.02,N,00046.34,W,213.8,T,218.0,M,0004.6,N,EGLM",
+      Row(&CNMEA0183::BWRDecoder,
+          "$GPBWR,220516,5130.02,N,00046.34,W,213.8,T,218.0,M,0004.6,N,EGLM*30",
           {{"UtcText", "220516"},
            {"WaypointPosition", "5130.02000,N,46.34000,W"},
            {"Distance", "4.6"},
            {"DestinationID", "EGLM"}}),
-      MakeSample<BWW, &CNMEA0183::BWWDecoder>("BWW", "$GPBWW,045.0,T,050.2,M,WP2,WP1",
-                                              {{"TrueBearing", "45"},
-                                               {"MagneticBearing", "50.2"},
-                                               {"DestinationID", "WP2"},
-                                               {"OriginID", "WP1"}}),
-      MakeSample<RMB, &CNMEA0183::RMBDecoder>(
-          "RMB", "$GPRMB,A,0.66,L,003,004,4917.24,N,12309.57,W,001.3,052.5,000.5,V",
+      Row(&CNMEA0183::BWWDecoder, "$GPBWW,045.0,T,050.2,M,WP2,WP1*49",
+          {{"TrueBearing", "45"},
+           {"MagneticBearing", "50.2"},
+           {"DestinationID", "WP2"},
+           {"OriginID", "WP1"}}),
+      Row(&CNMEA0183::RMBDecoder,
+          "$GPRMB,A,0.66,L,003,004,4917.24,N,12309.57,W,001.3,052.5,000.5,V*20",
           {{"Status", "NMEA_TRUE"},
            {"TrackError", "0.66"},
            {"SteerDirection", "LEFT"},
@@ -68,57 +66,57 @@ std::vector<Sample> NavigationSamples() {
            {"DestinationRange", "1.3"},
            {"DestinationBearing", "52.5"},
            {"ClosingSpeed", "0.5"},
-           {"ArrivalStatus", "NMEA_FALSE"}}),
-      MakeSample<RTE, &CNMEA0183::RTEDecoder>("RTE", "$GPRTE,1,1,c,0,PBRCPK,PBRTO,PTELGR",
-                                              {{"SentenceCount", "1"},
-                                               {"SentenceNumber", "1"},
-                                               {"RouteKind", "c"},
-                                               {"RouteID", "0"},
-                                               {"WaypointList[0]", "PBRCPK"},
-                                               {"WaypointList[1]", "PBRTO"},
-                                               {"WaypointList[2]", "PTELGR"}},
-                                              /*round_trip=*/false),
-      MakeSample<WCV, &CNMEA0183::WCVDecoder>("WCV", "$GPWCV,6.5,N,WP3",
-                                              {{"ClosingSpeed", "6.5"}, {"WaypointName", "WP3"}}),
-      MakeSample<WDC, &CNMEA0183::WDCDecoder>("WDC", "$GPWDC,12.3,N,WP4",
-                                              {{"Distance", "12.3"}, {"WaypointName", "WP4"}}),
-      MakeSample<WDR, &CNMEA0183::WDRDecoder>("WDR", "$GPWDR,12.4,N,WP5",
-                                              {{"Distance", "12.4"}, {"WaypointName", "WP5"}}),
-      MakeSample<WNC, &CNMEA0183::WNCDecoder>("WNC", "$GPWNC,200.00,N,370.40,K,WP2,WP1",
-                                              {{"DistanceNM", "200"},
-                                               {"DistanceKM", "370.4"},
-                                               {"DestinationID", "WP2"},
-                                               {"OriginID", "WP1"}}),
-      MakeSample<WPL, &CNMEA0183::WPLDecoder>(
-          "WPL", "$GPWPL,4917.16,N,12310.64,W,003",
+           {"ArrivalStatus", "NMEA_FALSE"}},
+          {}, Guard::kStrict),
+      Row(&CNMEA0183::RTEDecoder, "$GPRTE,1,1,c,0,PBRCPK,PBRTO,PTELGR*70",
+          {{"SentenceCount", "1"},
+           {"SentenceNumber", "1"},
+           {"RouteKind", "c"},
+           {"RouteID", "0"},
+           {"WaypointList[0]", "PBRCPK"},
+           {"WaypointList[1]", "PBRTO"},
+           {"WaypointList[2]", "PTELGR"}},
+          {}, Guard::kNone, /*round_trip=*/false),
+      Row(&CNMEA0183::WCVDecoder, "$GPWCV,6.5,N,WP3*2E",
+          {{"ClosingSpeed", "6.5"}, {"WaypointName", "WP3"}}),
+      Row(&CNMEA0183::WDCDecoder, "$GPWDC,12.3,N,WP4*08",
+          {{"Distance", "12.3"}, {"WaypointName", "WP4"}}),
+      Row(&CNMEA0183::WDRDecoder, "$GPWDR,12.4,N,WP5*1F",
+          {{"Distance", "12.4"}, {"WaypointName", "WP5"}}),
+      Row(&CNMEA0183::WNCDecoder, "$GPWNC,200.00,N,370.40,K,WP2,WP1*49",
+          {{"DistanceNM", "200"},
+           {"DistanceKM", "370.4"},
+           {"DestinationID", "WP2"},
+           {"OriginID", "WP1"}}),
+      Row(&CNMEA0183::WPLDecoder, "$GPWPL,4917.16,N,12310.64,W,003*65",
           {{"Position", "4917.16000,N,12310.64000,W"}, {"WaypointName", "003"}}),
-      MakeSample<XTE, &CNMEA0183::XTEDecoder>("XTE", "$GPXTE,A,V,0.67,L,N",
-                                              {{"BlinkStatus", "NMEA_TRUE"},
-                                               {"CycleLockStatus", "NMEA_FALSE"},
-                                               {"TrackErrorSize", "0.67"},
-                                               {"SteerDirection", "LEFT"},
-                                               {"TrackErrorUnits", "N"}}),
-      MakeSample<XTR, &CNMEA0183::XTRDecoder>(
-          "XTR", "$GPXTR,0.25,R,N", {{"TrackErrorSize", "0.25"}, {"SteerDirection", "RIGHT"}}),
+      Row(&CNMEA0183::XTEDecoder, "$GPXTE,A,V,0.67,L,N*78",
+          {{"BlinkStatus", "NMEA_TRUE"},
+           {"CycleLockStatus", "NMEA_FALSE"},
+           {"TrackErrorSize", "0.67"},
+           {"SteerDirection", "LEFT"},
+           {"TrackErrorUnits", "N"}}),
+      Row(&CNMEA0183::XTRDecoder, "$GPXTR,0.25,R,N*60",
+          {{"TrackErrorSize", "0.25"}, {"SteerDirection", "RIGHT"}}),
   };
 }
 
-INSTANTIATE_TEST_SUITE_P(Navigation, DecoderSample, ::testing::ValuesIn(NavigationSamples()),
-                         SampleName);
+INSTANTIATE_TEST_SUITE_P(Navigation, SentenceRowTest, ::testing::ValuesIn(NavigationRows()),
+                         RowName);
 
 TEST(NavigationWrite, FieldsAndLettersAsWritten) {
   CheckWrites({
-      {nullptr, new AAM, "$--AAM,,,0.000,N,"},
-      {"$GPAPB,A,A,0.10,R,N,V,V,011,M,DEST,011,M,011,M", new APB,
-       "$--APB,A,A,0.100,R,N,V,V,11.000,M,DEST,11.000,M,11.000,M"},
-      {"$GPAPB,A,A,0.10,,N,V,V,011,M,DEST,011,M,011,M", new APB,
-       "$--APB,A,A,0.100,,N,V,V,11.000,M,DEST,11.000,M,11.000,M"},
-      {"$GPBWC,093000,5130.02,N,00046.34,W,213.8,T,218.0,M,0004.6,N,EGLM", new BWC,
-       "$--BWC,093000,5130.02000000,N,00046.34000000,W,213.800,T,218.000,M,4.600,N,EGLM"},
-      {"$GPRTE,2,1,C,R1,A,B", new RTE, "$--RTE,2.000,1.000,,R1"},
-      {"$GPRTE,2,1,w,R1,A,B", new RTE, "$--RTE,2.000,1.000,w,R1"},
-      {"$GPXTR,0.25,,N", new XTR, "$--XTR,0.250,,N"},
-      {nullptr, new WNC, "$--WNC,0.000,N,0.000,K,,"},
+      {nullptr, new AAM, "$--AAM,,,0.000,N,*01"},
+      {"$GPAPB,A,A,0.10,R,N,V,V,011,M,DEST,011,M,011,M*3C", new APB,
+       "$--APB,A,A,0.100,R,N,V,V,11.000,M,DEST,11.000,M,11.000,M*35"},
+      {"$GPAPB,A,A,0.10,,N,V,V,011,M,DEST,011,M,011,M*6E", new APB,
+       "$--APB,A,A,0.100,,N,V,V,11.000,M,DEST,11.000,M,11.000,M*67"},
+      {"$GPBWC,093000,5130.02,N,00046.34,W,213.8,T,218.0,M,0004.6,N,EGLM*29", new BWC,
+       "$--BWC,093000,5130.02000000,N,00046.34000000,W,213.800,T,218.000,M,4.600,N,EGLM*0E"},
+      {"$GPRTE,2,1,C,R1,A,B*74", new RTE, "$--RTE,2.000,1.000,,R1*23"},
+      {"$GPRTE,2,1,w,R1,A,B*40", new RTE, "$--RTE,2.000,1.000,w,R1*54"},
+      {"$GPXTR,0.25,,N*32", new XTR, "$--XTR,0.250,,N*15"},
+      {nullptr, new WNC, "$--WNC,0.000,N,0.000,K,,*5F"},
   });
 }
 
@@ -127,7 +125,7 @@ TEST(Bod, DescribesBothBearingsPaddedToFiveColumns) {
   nmea << "$GPBOD,5,T,7.5,M,B,A\r\n";
   ASSERT_EQ(nmea.Parse(), 1);
   EXPECT_EQ(nmea.PlainEnglishText, "You are bearing  5.00 degrees true ( 7.50 degrees magnetic).");
-  nmea << WithWrongChecksum("$GPBOD,9,T,9,M,B,A").c_str();
+  nmea << "$GPBOD,9,T,9,M,B,A*45\r\n";
   EXPECT_EQ(nmea.Parse(), 0);
   EXPECT_DOUBLE_EQ(nmea.BODDecoder.TrueBearing, 5.0);
   EXPECT_DOUBLE_EQ(nmea.BODDecoder.MagneticBearing, 7.5);
@@ -137,7 +135,7 @@ TEST(Rte, WaypointListGathersARouteOverItsSentences) {
   RTE rte;
   const auto parse = [&rte](const char* body) {
     CSENTENCE sentence;
-    sentence = WithChecksum(body);
+    sentence = Checksummed(body);
     ASSERT_EQ(rte.Parse(sentence), 1);
   };
   using List = std::vector<std::string>;
@@ -169,9 +167,9 @@ TEST(Rte, WaypointListGathersARouteOverItsSentences) {
 
 TEST(NavigationEmpty, KeepsWhatTheDecodersKeep) {
   CNMEA0183 nmea;
-  for (const Sample& sample : NavigationSamples()) {
-    nmea << WithChecksum(sample.body).c_str();
-    ASSERT_EQ(nmea.Parse(), 1) << sample.label;
+  for (const SentenceRow& row : NavigationRows()) {
+    nmea << (row.sent + "\r\n").c_str();
+    ASSERT_EQ(nmea.Parse(), 1) << row.sent;
   }
   nmea.APBDecoder.Empty();
   nmea.XTEDecoder.Empty();
@@ -212,7 +210,7 @@ TEST(NavigationEmpty, KeepsWhatTheDecodersKeep) {
 
 TEST(NavigationAssignment, CopiesEveryMemberButNotIdentity) {
   CNMEA0183 nmea;
-  nmea << WithChecksum("$GPAPB,A,V,0.10,R,N,V,A,011,M,DEST,012,T,013,M").c_str();
+  nmea << "$GPAPB,A,V,0.10,R,N,V,A,011,M,DEST,012,T,013,M*24\r\n";
   ASSERT_EQ(nmea.Parse(), 1);
   APB apb;
   apb.TalkerId = "II";

@@ -1,42 +1,61 @@
 #include <gtest/gtest.h>
 
-#include "nmea/support/decoder_samples.h"
+#include "nmea/support/sentence_rows.h"
 #include "tarvo/tarvo.h"
 
 namespace tarvo_test {
 namespace {
 
-std::vector<Sample> PositioningSamples() {
+// GGA, RMC, GLL and VTG lines as the NMEA reference texts and receiver manuals give them.
+std::vector<SentenceRow> PositioningRows() {
   return {
-      MakeSample<GLL, &CNMEA0183::GLLDecoder>("GLL", "$GPGLL,4916.45,N,12311.12,W,225444,A",
-                                              {{"Position", "4916.45000,N,12311.12000,W"},
-                                               {"UtcText", "225444"},
-                                               {"FixTime", "22:54:44"},
-                                               {"Status", "NMEA_TRUE"}}),
-      MakeSample<GLL, &CNMEA0183::GLLDecoder>("GLL with the mode letter of NMEA 2.3",
-                                              "$GPGLL,4916.45,S,12311.12,E,225444.50,V,N",
-                                              {{"Position", "4916.45000,S,12311.12000,E"},
-                                               {"UtcText", "225444.50"},
-                                               {"FixTime", "22:54:44"},
-                                               {"Status", "NMEA_FALSE"}}),
-      MakeSample<GSA, &CNMEA0183::GSADecoder>("GSA", "$GPGSA,A,3,04,05,,09,12,,,24,,,,,2.5,1.3,2.1",
-                                              {{"OperatingMode", "A"},
-                                               {"FixMode", "3"},
-                                               {"SatelliteNumbers[0]", "4"},
-                                               {"SatelliteNumbers[1]", "5"},
-                                               {"SatelliteNumbers[2]", "0"},
-                                               {"SatelliteNumbers[3]", "9"},
-                                               {"SatelliteNumbers[4]", "12"},
-                                               {"SatelliteNumbers[7]", "24"},
-                                               {"SatelliteNumbers[11]", "0"},
-                                               {"PositionDilution", "2.5"},
-                                               {"HorizontalDilution", "1.3"},
-                                               {"VerticalDilution", "2.1"}}),
-      MakeSample<GSA, &CNMEA0183::GSADecoder>(
-          "GSA manual 2-D", "$GPGSA,M,2,,,,,,,,,,,,,9.9,9.9,",
-          {{"OperatingMode", "M"}, {"FixMode", "2"}, {"VerticalDilution", "0"}}),
-      MakeSample<GSV, &CNMEA0183::GSVDecoder>(
-          "GSV first message", "$GPGSV,3,1,11,03,03,111,00,04,15,270,00,06,01,010,00,13,06,292,00",
+      Row(&CNMEA0183::GGADecoder,
+          "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47",
+          {{"UtcText", "123519"},
+           {"FixTime", "12:35:19"},
+           {"Position", "4807.03800,N,1131.00000,E"},
+           {"FixQuality", "1"},
+           {"SatellitesInUse", "8"},
+           {"HorizontalDilution", "0.9"},
+           {"AltitudeMeters", "545.4"},
+           {"GeoidSeparationMeters", "46.9"},
+           {"DifferentialAgeSeconds", "0"},
+           {"DifferentialStationId", "0"}},
+          // GGA writes the talker it read.
+          "$GPGGA,123519,4807.03800000,N,01131.00000000,E,1,8,0.900,545.400,M,46.900,M,0.000,0*69"),
+      Row(&CNMEA0183::GLLDecoder, "$GPGLL,4916.45,N,12311.12,W,225444,A*31",
+          {{"Position", "4916.45000,N,12311.12000,W"},
+           {"UtcText", "225444"},
+           {"FixTime", "22:54:44"},
+           {"Status", "NMEA_TRUE"}}),
+      // With the mode letter of NMEA 2.3.
+      Row(&CNMEA0183::GLLDecoder, "$GPGLL,3352.17,S,15112.52,E,225444.50,V,N*68",
+          {{"Position", "3352.17000,S,15112.52000,E"},
+           {"UtcText", "225444.50"},
+           {"FixTime", "22:54:44"},
+           {"Status", "NMEA_FALSE"}}),
+      Row(&CNMEA0183::GSADecoder, "$GPGSA,A,3,04,05,,09,12,,,24,,,,,2.5,1.3,2.1*39",
+          {{"OperatingMode", "A"},
+           {"FixMode", "3"},
+           {"SatelliteNumbers[0]", "4"},
+           {"SatelliteNumbers[1]", "5"},
+           {"SatelliteNumbers[2]", "0"},
+           {"SatelliteNumbers[3]", "9"},
+           {"SatelliteNumbers[4]", "12"},
+           {"SatelliteNumbers[7]", "24"},
+           {"SatelliteNumbers[11]", "0"},
+           {"PositionDilution", "2.5"},
+           {"HorizontalDilution", "1.3"},
+           {"VerticalDilution", "2.1"}}),
+      // Manual 2-D fix.
+      Row(&CNMEA0183::GSADecoder, "$GPGSA,M,2,,,,,,,,,,,,,9.9,9.8,*10",
+          {{"OperatingMode", "M"},
+           {"FixMode", "2"},
+           {"PositionDilution", "9.9"},
+           {"HorizontalDilution", "9.8"},
+           {"VerticalDilution", "0"}}),
+      Row(&CNMEA0183::GSVDecoder,
+          "$GPGSV,3,1,11,03,03,111,00,04,15,270,00,06,01,010,00,13,06,292,00*74",
           {{"NumberOfMessages", "3"},
            {"MessageNumber", "1"},
            {"SatellitesInView", "11"},
@@ -44,21 +63,30 @@ std::vector<Sample> PositioningSamples() {
            {"Satellites[0].Elevation", "3"},
            {"Satellites[0].Azimuth", "111"},
            {"Satellites[0].SignalToNoise", "0"},
+           {"Satellites[1].Number", "4"},
+           {"Satellites[1].Elevation", "15"},
+           {"Satellites[1].Azimuth", "270"},
            {"Satellites[3].Number", "13"},
+           {"Satellites[3].Elevation", "6"},
            {"Satellites[3].Azimuth", "292"},
            {"Satellites[4].Number", "0"},
            {"Satellites[4].SignalToNoise", "-1"}}),
-      MakeSample<GSV, &CNMEA0183::GSVDecoder>("GSV last message, three groups",
-                                              "$GPGSV,3,3,11,22,42,067,42,24,14,311,43,27,05,244,",
-                                              {{"MessageNumber", "3"},
-                                               {"Satellites[0].Number", "0"},
-                                               {"Satellites[8].Number", "22"},
-                                               {"Satellites[9].SignalToNoise", "43"},
-                                               {"Satellites[10].Number", "27"},
-                                               {"Satellites[10].SignalToNoise", "-1"},
-                                               {"Satellites[11].Number", "0"}}),
-      MakeSample<RMC, &CNMEA0183::RMCDecoder>(
-          "RMC", "$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W",
+      // The last message of the cycle, with three groups.
+      Row(&CNMEA0183::GSVDecoder, "$GPGSV,3,3,11,22,42,067,42,24,14,311,43,27,05,244,*4D",
+          {{"NumberOfMessages", "3"},
+           {"MessageNumber", "3"},
+           {"Satellites[0].Number", "0"},
+           {"Satellites[8].Number", "22"},
+           {"Satellites[8].Elevation", "42"},
+           {"Satellites[8].Azimuth", "67"},
+           {"Satellites[9].Number", "24"},
+           {"Satellites[9].SignalToNoise", "43"},
+           {"Satellites[10].Number", "27"},
+           {"Satellites[10].Azimuth", "244"},
+           {"Satellites[10].SignalToNoise", "-1"},
+           {"Satellites[11].Number", "0"}}),
+      Row(&CNMEA0183::RMCDecoder,
+          "$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W*6A",
           {{"UtcText", "123519"},
            {"FixTime", "12:35:19"},
            {"Status", "NMEA_TRUE"},
@@ -67,33 +95,43 @@ std::vector<Sample> PositioningSamples() {
            {"TrackDegreesTrue", "84.4"},
            {"DateText", "230394"},
            {"MagneticVariation", "3.1"},
-           {"VariationDirection", "WEST"}}),
-      MakeSample<RMC, &CNMEA0183::RMCDecoder>(
-          "RMC with the mode letter of NMEA 2.3",
-          "$GNRMC,225446.00,V,4916.45,N,12311.12,W,000.5,054.7,191194,020.3,E,A",
+           {"VariationDirection", "WEST"}},
+          {}, Guard::kStrict),
+      // With the mode letter of NMEA 2.3.
+      Row(&CNMEA0183::RMCDecoder,
+          "$GNRMC,225446.00,V,4916.45,S,12311.12,W,000.5,054.7,191194,020.3,E,A*3F",
           {{"UtcText", "225446.00"},
+           {"FixTime", "22:54:46"},
            {"Status", "NMEA_FALSE"},
+           {"Position", "4916.45000,S,12311.12000,W"},
            {"SpeedKnots", "0.5"},
-           {"VariationDirection", "EAST"}}),
-      MakeSample<VTG, &CNMEA0183::VTGDecoder>("VTG", "$GPVTG,054.7,T,034.4,M,005.5,N,010.2,K",
-                                              {{"TrackDegreesTrue", "54.7"},
-                                               {"TrackDegreesMagnetic", "34.4"},
-                                               {"SpeedKnots", "5.5"},
-                                               {"SpeedKilometersPerHour", "10.2"}}),
-      MakeSample<VTG, &CNMEA0183::VTGDecoder>("VTG with the mode letter of NMEA 2.3",
-                                              "$GPVTG,054.7,T,,M,005.5,N,010.2,K,D",
-                                              {{"TrackDegreesMagnetic", "0"}}),
-      MakeSample<ZDA, &CNMEA0183::ZDADecoder>("ZDA", "$GPZDA,201530.00,04,07,2002,-05,30",
-                                              {{"UtcText", "201530.00"},
-                                               {"FixTime", "20:15:30"},
-                                               {"FixTime.date", "2002-07-04"},
-                                               {"Day", "4"},
-                                               {"Month", "7"},
-                                               {"Year", "2002"},
-                                               {"LocalHourOffset", "-5"},
-                                               {"LocalMinuteOffset", "30"}}),
-      MakeSample<ALM, &CNMEA0183::ALMDecoder>(
-          "ALM", "$GPALM,1,1,15,1159,00,441d,4e,16be,fd5e,a10c9f,4a2da4,686e81,58cbe1,0a4,001",
+           {"TrackDegreesTrue", "54.7"},
+           {"DateText", "191194"},
+           {"MagneticVariation", "20.3"},
+           {"VariationDirection", "EAST"}},
+          {}, Guard::kStrict),
+      Row(&CNMEA0183::VTGDecoder, "$GPVTG,054.7,T,034.4,M,005.5,N,010.2,K*48",
+          {{"TrackDegreesTrue", "54.7"},
+           {"TrackDegreesMagnetic", "34.4"},
+           {"SpeedKnots", "5.5"},
+           {"SpeedKilometersPerHour", "10.2"}}),
+      // With the mode letter of NMEA 2.3 and no magnetic track.
+      Row(&CNMEA0183::VTGDecoder, "$GPVTG,054.7,T,,M,005.5,N,010.2,K,D*0D",
+          {{"TrackDegreesTrue", "54.7"},
+           {"TrackDegreesMagnetic", "0"},
+           {"SpeedKnots", "5.5"},
+           {"SpeedKilometersPerHour", "10.2"}}),
+      Row(&CNMEA0183::ZDADecoder, "$GPZDA,201530.00,04,07,2002,-05,30*4B",
+          {{"UtcText", "201530.00"},
+           {"FixTime", "20:15:30"},
+           {"FixTime.date", "2002-07-04"},
+           {"Day", "4"},
+           {"Month", "7"},
+           {"Year", "2002"},
+           {"LocalHourOffset", "-5"},
+           {"LocalMinuteOffset", "30"}}),
+      Row(&CNMEA0183::ALMDecoder,
+          "$GPALM,1,1,15,1159,00,441d,4e,16be,fd5e,a10c9f,4a2da4,686e81,58cbe1,0a4,001*77",
           {{"NumberOfMessages", "1"},
            {"MessageNumber", "1"},
            {"SatelliteNumber", "15"},
@@ -112,15 +150,15 @@ std::vector<Sample> PositioningSamples() {
   };
 }
 
-INSTANTIATE_TEST_SUITE_P(Positioning, DecoderSample, ::testing::ValuesIn(PositioningSamples()),
-                         SampleName);
+INSTANTIATE_TEST_SUITE_P(Positioning, SentenceRowTest, ::testing::ValuesIn(PositioningRows()),
+                         RowName);
 
 TEST(PositioningGuard, BadChecksumKeepsThePreviousSentence) {
   CNMEA0183 nmea;
-  nmea << WithChecksum("$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W").c_str();
+  nmea << "$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W*6A\r\n";
   ASSERT_EQ(nmea.Parse(), 1);
   const std::string description = nmea.PlainEnglishText;
-  nmea << WithWrongChecksum("$GPRMC,010203,V,0100.000,S,00100.000,W,1,2,010100,,").c_str();
+  nmea << "$GPRMC,010203,V,0100.000,S,00100.000,W,1,2,010100,,*07\r\n";
   EXPECT_EQ(nmea.Parse(), 0);
   EXPECT_EQ(nmea.RMCDecoder.UtcText, "123519");
   EXPECT_DOUBLE_EQ(nmea.RMCDecoder.SpeedKnots, 22.4);
@@ -130,7 +168,7 @@ TEST(PositioningGuard, BadChecksumKeepsThePreviousSentence) {
 
 TEST(PositioningPlainEnglish, RmcAndGllDescribeTimePositionAndMotion) {
   CNMEA0183 nmea;
-  nmea << WithChecksum("$GPRMC,123519,A,4807.038,N,01131.000,E,5.5,084.4,230394,003.1,W").c_str();
+  nmea << "$GPRMC,123519,A,4807.038,N,01131.000,E,5.5,084.4,230394,003.1,W*6E\r\n";
   ASSERT_EQ(nmea.Parse(), 1);
   EXPECT_EQ(nmea.PlainEnglishText,
             "At 12:35.19 PM UTC, you were at Latitude 48  7.03800 North, Longitude 11 31.00000 "
@@ -139,7 +177,7 @@ TEST(PositioningPlainEnglish, RmcAndGllDescribeTimePositionAndMotion) {
   nmea.RMCDecoder.Write(written);
   EXPECT_NE(written.Text.find(",5.500,84.400,230394,"), std::string::npos) << written.Text;
 
-  nmea << WithChecksum("$GPGLL,4807.038,N,01131.000,E,091500,A").c_str();
+  nmea << "$GPGLL,4807.038,N,01131.000,E,091500,A*25\r\n";
   ASSERT_EQ(nmea.Parse(), 1);
   EXPECT_EQ(nmea.PlainEnglishText,
             "At 09:15.00 AM UTC, you were at Latitude 48  7.03800 North, Longitude 11 31.00000 "
@@ -148,13 +186,14 @@ TEST(PositioningPlainEnglish, RmcAndGllDescribeTimePositionAndMotion) {
 
 TEST(PositioningWrite, EmptiedDecodersWriteTheirEmptyFields) {
   CheckWrites({
-      {nullptr, new VTG, "$--VTG,0.000,T,0.000,M,0.000,N,0.000,K"},
-      {nullptr, new GSV, "$--GSV,0,0,0"},
-      {nullptr, new GSA, "$--GSA,,,,,,,,,,,,,,,0.000,0.000,0.000"},
-      {nullptr, new ZDA, "$--ZDA,,0,0,0,0,0"},
-      {nullptr, new GLL, "$--GLL,0000.00000000,,00000.00000000,,,"},
-      {nullptr, new RMC, "$--RMC,,,0000.00000000,,00000.00000000,,0.000,0.000,,0.000,"},
-      {nullptr, new ALM, "$--ALM,0,0,0,0,0000,0000,0000,0000,0000,0000,0000,0000,0000,0000,0000"},
+      {nullptr, new VTG, "$--VTG,0.000,T,0.000,M,0.000,N,0.000,K*59"},
+      {nullptr, new GSV, "$--GSV,0,0,0*5E"},
+      {nullptr, new GSA, "$--GSA,,,,,,,,,,,,,,,0.000,0.000,0.000*57"},
+      {nullptr, new ZDA, "$--ZDA,,0,0,0,0,0*6F"},
+      {nullptr, new GLL, "$--GLL,0000.00000000,,00000.00000000,,,*77"},
+      {nullptr, new RMC, "$--RMC,,,0000.00000000,,00000.00000000,,0.000,0.000,,0.000,*6E"},
+      {nullptr, new ALM,
+       "$--ALM,0,0,0,0,0000,0000,0000,0000,0000,0000,0000,0000,0000,0000,0000*6C"},
   });
 }
 
@@ -171,7 +210,7 @@ TEST(Gsa, ModeLettersAndSatelliteSlots) {
   for (const auto& row : rows) {
     GSA gsa;
     CSENTENCE sentence;
-    sentence = WithChecksum(row.body);
+    sentence = Checksummed(row.body);
     ASSERT_EQ(gsa.Parse(sentence), 1);
     EXPECT_EQ(gsa.OperatingMode, row.operating_mode) << row.body;
     EXPECT_EQ(gsa.FixMode, row.fix_mode) << row.body;
@@ -179,20 +218,20 @@ TEST(Gsa, ModeLettersAndSatelliteSlots) {
 
   GSA gsa;
   CSENTENCE sentence;
-  sentence = WithChecksum("$GPGSA,a,4,07,00,,,,,,,,,,,1.5,1.0,1.1");
+  sentence = "$GPGSA,a,4,07,00,,,,,,,,,,,1.5,1.0,1.1*17\r\n";
   ASSERT_EQ(gsa.Parse(sentence), 1);
   EXPECT_EQ(gsa.SatelliteNumbers[0], 7);
   EXPECT_EQ(gsa.SatelliteNumbers[1], 0);
   CSENTENCE written;
   gsa.Write(written);
   // Unknown modes and the empty slots, satellite 00 among them, are written as empty fields.
-  EXPECT_EQ(written.Text, WithChecksum("$--GSA,,,7,,,,,,,,,,,,1.500,1.000,1.100"));
+  EXPECT_EQ(written.Text, "$--GSA,,,7,,,,,,,,,,,,1.500,1.000,1.100*65\r\n");
 }
 
 TEST(Gsv, MessagesFillTheirOwnRecordsOverACycle) {
   GSV gsv;
   CSENTENCE sentence;
-  sentence = WithChecksum("$GPGSV,4,2,13,05,10,100,30,06,11,110,31,07,12,120,,08,13,130,33");
+  sentence = "$GPGSV,4,2,13,05,10,100,30,06,11,110,31,07,12,120,,08,13,130,33*70\r\n";
   ASSERT_EQ(gsv.Parse(sentence), 1);
   EXPECT_EQ(gsv.Satellites[4].Number, 5);
   EXPECT_EQ(gsv.Satellites[6].SignalToNoise, -1);
@@ -200,24 +239,24 @@ TEST(Gsv, MessagesFillTheirOwnRecordsOverACycle) {
   EXPECT_EQ(gsv.Satellites[0].Number, 0);
 
   // Message 4 has room for only the thirteenth record; its other groups are dropped.
-  sentence = WithChecksum("$GPGSV,4,4,13,13,20,200,40,14,21,210,41,15,22,220,42,16,23,230,43");
+  sentence = "$GPGSV,4,4,13,13,20,200,40,14,21,210,41,15,22,220,42,16,23,230,43*7F\r\n";
   ASSERT_EQ(gsv.Parse(sentence), 1);
   EXPECT_EQ(gsv.Satellites[12].Number, 13);
   EXPECT_EQ(gsv.Satellites[4].Number, 5);  // earlier messages stay
   CSENTENCE written;
   gsv.Write(written);
-  EXPECT_EQ(written.Text, WithChecksum("$--GSV,4,4,13,13,20,200,40"));
+  EXPECT_EQ(written.Text, "$--GSV,4,4,13,13,20,200,40*5A\r\n");
 
   // A message number out of range keeps the records as they are.
   for (const char* body : {"$GPGSV,9,5,40,99,1,1,1", "$GPGSV,1,0,1,98,1,1,1",
                            "$GPGSV,1,-3,1,97,1,1,1", "$GPGSV,1,2147483647,1,96,1,1,1"}) {
-    sentence = WithChecksum(body);
+    sentence = Checksummed(body);
     ASSERT_EQ(gsv.Parse(sentence), 1);
     for (const SATELLITE_INFO& record : gsv.Satellites) EXPECT_LT(record.Number, 90) << body;
   }
 
   // Message 1 begins a new cycle: satellites of the last cycle are gone.
-  sentence = WithChecksum("$GPGSV,1,1,02,21,30,300,50,22,31,310,51");
+  sentence = "$GPGSV,1,1,02,21,30,300,50,22,31,310,51*79\r\n";
   ASSERT_EQ(gsv.Parse(sentence), 1);
   EXPECT_EQ(gsv.Satellites[1].Number, 22);
   EXPECT_EQ(gsv.Satellites[4].Number, 0);
@@ -225,8 +264,8 @@ TEST(Gsv, MessagesFillTheirOwnRecordsOverACycle) {
 
   // A group cut short by the end of the data fields reads its missing values as absent,
   // never the checksum digits or the line end.
-  for (const std::string& text :
-       {WithChecksum("$GPGSV,1,1,01,27,05,244"), std::string("$GPGSV,1,1,01,27,05,244,\r\n")}) {
+  for (const std::string& text : {std::string("$GPGSV,1,1,01,27,05,244*66\r\n"),
+                                  std::string("$GPGSV,1,1,01,27,05,244,\r\n")}) {
     sentence = text;
     ASSERT_EQ(gsv.Parse(sentence), 1);
     EXPECT_EQ(gsv.Satellites[0].Azimuth, 244) << text;
@@ -275,7 +314,7 @@ TEST(Zda, TimeFieldOfAnyLengthIsReadWithinItsEnd) {
   for (const auto& row : rows) {
     ZDA zda;
     CSENTENCE sentence;
-    sentence = WithChecksum(std::string("$GPZDA,") + row.time_field + ",15,03,2025,00,00");
+    sentence = Checksummed(std::string("$GPZDA,") + row.time_field + ",15,03,2025,00,00");
     ASSERT_EQ(zda.Parse(sentence), 1);
     EXPECT_EQ(zda.UtcText, row.time_field);
     EXPECT_EQ(zda.FixTime.Format("%Y-%m-%d %H:%M:%S"), std::string("2025-03-15 ") + row.clock)
@@ -284,7 +323,7 @@ TEST(Zda, TimeFieldOfAnyLengthIsReadWithinItsEnd) {
   // Dates that are no calendar date still decode.
   ZDA zda;
   CSENTENCE sentence;
-  sentence = WithChecksum("$GPZDA,,,,,,");
+  sentence = "$GPZDA,,,,,,*48\r\n";
   EXPECT_EQ(zda.Parse(sentence), 1);
   EXPECT_EQ(zda.Year, 0);
 }
@@ -306,7 +345,7 @@ TEST(Alm, HexadecimalFields) {
     ALM alm;
     CSENTENCE sentence;
     sentence =
-        WithChecksum(std::string("$GPALM,1,1,1,1,") + row.health + ",,,,," + row.root + ",,,,,");
+        Checksummed(std::string("$GPALM,1,1,1,1,") + row.health + ",,,,," + row.root + ",,,,,");
     ASSERT_EQ(alm.Parse(sentence), 1);
     EXPECT_EQ(alm.Health, row.health_value) << row.health;
     EXPECT_EQ(alm.RootOfSemiMajorAxis, row.root_value) << row.root;
@@ -320,7 +359,7 @@ TEST(Alm, HexadecimalFields) {
 TEST(PositioningAssignment, CopiesMembersButNotIdentity) {
   RMC source;
   CSENTENCE sentence;
-  sentence = WithChecksum("$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W");
+  sentence = "$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W*6A\r\n";
   ASSERT_EQ(source.Parse(sentence), 1);
   RMC target;
   target.Mnemonic = "XXX";

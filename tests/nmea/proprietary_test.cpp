@@ -3,17 +3,20 @@
 #include <cstring>
 #include <thread>
 
-#include "nmea/support/decoder_samples.h"
+#include "nmea/support/sentence_rows.h"
 #include "tarvo/tarvo.h"
 
 namespace tarvo_test {
 namespace {
 
-INSTANTIATE_TEST_SUITE_P(Proprietary, DecoderSample,
-                         ::testing::Values(MakeSample<PROPRIETARY, &CNMEA0183::ProprietaryDecoder>(
-                             "PGRME", "$PGRME,15.0,M,45.0,M,25.0,M",
-                             {{"ManufacturerCode", "GRM"}, {"CompanyName", "Garmin Corporation"}})),
-                         SampleName);
+INSTANTIATE_TEST_SUITE_P(
+    Proprietary, SentenceRowTest,
+    ::testing::Values(Row(&CNMEA0183::ProprietaryDecoder, "$PGRME,15.0,M,45.0,M,25.0,M*1C",
+                          {{"ManufacturerCode", "GRM"},
+                           {"CompanyName", "Garmin Corporation"},
+                           {"SentenceText", "$PGRME,15.0,M,45.0,M,25.0,M*1C\r\n"}},
+                          "$PGRME,15.0,M,45.0,M,25.0,M*1C", Guard::kNone)),
+    RowName);
 
 TEST(Proprietary, DispatcherSendsEveryPSentenceToTheProprietaryDecoder) {
   const struct {
@@ -21,16 +24,16 @@ TEST(Proprietary, DispatcherSendsEveryPSentenceToTheProprietaryDecoder) {
     const char* code;
     const char* company;
   } rows[] = {
-      {WithChecksum("$PGRME,15.0,M,45.0,M,25.0,M"), "GRM", "Garmin Corporation"},
-      {WithChecksum("$PXYZ1,A"), "XYZ", ""},
-      {WithWrongChecksum("$PSRSX,1"), "SRS", "Shipmate, Rauff & Sorensen, A/S"},
+      {"$PGRME,15.0,M,45.0,M,25.0,M*1C\r\n", "GRM", "Garmin Corporation"},
+      {"$PXYZ1,A*57\r\n", "XYZ", ""},
+      {"$PSRSX,1*46\r\n", "SRS", "Shipmate, Rauff & Sorensen, A/S"},
       {"$PTNLA,1\r\n", "TNL", "Trimble Navigation"},
-      {WithChecksum("$PYA,1"), "YA", ""},
-      {WithChecksum("$P,1"), "", ""},
+      {"$PYA,1*55\r\n", "YA", ""},
+      {"$P,1*4D\r\n", "", ""},
   };
   for (const auto& row : rows) {
     CNMEA0183 nmea;
-    nmea << WithChecksum("$GPBOD,5,T,7.5,M,B,A").c_str();
+    nmea << "$GPBOD,5,T,7.5,M,B,A*5D\r\n";
     ASSERT_EQ(nmea.Parse(), 1);
     nmea << row.sentence.c_str();
     EXPECT_EQ(nmea.Parse(), 1) << row.sentence;
@@ -45,7 +48,7 @@ TEST(Proprietary, DispatcherSendsEveryPSentenceToTheProprietaryDecoder) {
 TEST(Proprietary, EmptyAndAssignmentKeepCodeAndCompany) {
   PROPRIETARY first;
   CSENTENCE sentence;
-  sentence = WithChecksum("$PGRME,15.0,M,45.0,M,25.0,M");
+  sentence = "$PGRME,15.0,M,45.0,M,25.0,M*1C\r\n";
   ASSERT_EQ(first.Parse(sentence), 1);
   first.Empty();
   EXPECT_EQ(first.SentenceText, "");
@@ -53,7 +56,7 @@ TEST(Proprietary, EmptyAndAssignmentKeepCodeAndCompany) {
   EXPECT_EQ(first.CompanyName, "Garmin Corporation");
 
   PROPRIETARY second;
-  sentence = WithChecksum("$PYASA,1");
+  sentence = "$PYASA,1*47\r\n";
   ASSERT_EQ(second.Parse(sentence), 1);
   first = second;
   EXPECT_EQ(first.SentenceText, second.SentenceText);
@@ -66,10 +69,10 @@ TEST(Proprietary, WritesTheStoredSentenceWithAFittingChecksum) {
     std::string stored;
     std::string written;
   } rows[] = {
-      {WithChecksum("$PGRME,15.0,M,45.0,M,25.0,M"), WithChecksum("$PGRME,15.0,M,45.0,M,25.0,M")},
-      {WithWrongChecksum("$PGRMZ,93,f,3"), WithChecksum("$PGRMZ,93,f,3")},
-      {"$PGRMZ,93,f,3\r\n", WithChecksum("$PGRMZ,93,f,3")},
-      {"", WithChecksum("$--P")},
+      {"$PGRME,15.0,M,45.0,M,25.0,M*1C\r\n", "$PGRME,15.0,M,45.0,M,25.0,M*1C\r\n"},
+      {"$PGRMZ,93,f,3*20\r\n", "$PGRMZ,93,f,3*21\r\n"},
+      {"$PGRMZ,93,f,3\r\n", "$PGRMZ,93,f,3*21\r\n"},
+      {"", "$--P*50\r\n"},
   };
   for (const auto& row : rows) {
     PROPRIETARY decoder;
@@ -166,7 +169,7 @@ TEST(ManufacturerTable, ResultIsNotSharedBetweenThreads) {
     parsers.emplace_back([&, t] {
       CNMEA0183 nmea;
       for (int i = 0; i < 200; ++i) {
-        nmea << WithChecksum(bodies[t]).c_str();
+        nmea << Checksummed(bodies[t]).c_str();
         if (nmea.Parse() != 1 || nmea.ProprietaryDecoder.CompanyName != companies[t])
           ++mismatches[t];
       }
@@ -187,7 +190,7 @@ TEST(Dispatcher, TableHoldsEveryDecoderButGoaGofGop) {
     EXPECT_NE(decoder->Mnemonic, "GOP");
   }
   for (const char* mnemonic : {"GPGOA", "GPGOF", "GPGOP"}) {
-    nmea << WithChecksum(std::string("$") + mnemonic + ",104500,4807.038,N,01131.000,E,A").c_str();
+    nmea << Checksummed(std::string("$") + mnemonic + ",104500,4807.038,N,01131.000,E,A").c_str();
     EXPECT_EQ(nmea.Parse(), 0) << mnemonic;
   }
   EXPECT_EQ(Members(nmea.GOADecoder).at("UtcText"), "");

@@ -1,37 +1,129 @@
 #include <gtest/gtest.h>
 
-#include "nmea/support/catalogue_rows.h"
+#include "nmea/support/sentence_rows.h"
 
-using namespace catalogue_test;
+using namespace tarvo_test;
 
-TEST(RadioNavigation, EveryDecoderReadsAndWritesItsSentence) {
-  ExpectCatalogue({
-      Row(&CNMEA0183::DCNDecoder, "$GPDCN,6,B,1234.5,A,G,2345.6,A,P,3456.7,V,A,A,V,0.25,N,1",
-          "$--DCN,6,B,1234.500,A,G,2345.600,A,P,3456.700,V,A,A,V,0.250,N,1"),
-      Row(&CNMEA0183::GLCDecoder, "$GPGLC,9960,0.0,A,13000.1,B,27000.2,C,42000.3,S,0.0,a,0.0,",
-          "$--GLC,9960,0.000,A,13000.100,B,27000.200,C,42000.300,S,0.000,,0.000,"),
-      Row(&CNMEA0183::LCDDecoder, "$GPLCD,9960,120,5,90,3,85,4,,,,,,",
-          "$--LCD,9960,120,5,90,3,85,4,0,0,0,0,0,0"),
-      Row(&CNMEA0183::RMADecoder, "$GPRMA,A,4807.038,N,01131.000,E,13000.1,27000.2,5.5,54.7,20.3,E",
-          "$--RMA,A,4807.03800000,N,01131.00000000,E,13000.100,27000.200,5.500,54.700,20.300,E",
+std::vector<SentenceRow> RadioNavigationRows() {
+  return {
+      Row(&CNMEA0183::DCNDecoder, "$GPDCN,6,B,1234.5,A,G,2345.6,V,P,3456.7,A,V,A,A,0.25,N,1*41",
+          {{"ChainId", "6"},
+           {"FixBasis", "1"},
+           {"GreenLine.LineOfPosition", "2345.6"},
+           {"GreenLine.MasterLineStatus", "NMEA_FALSE"},
+           {"GreenLine.ZoneId", "G"},
+           {"GreenLineUse", "NMEA_TRUE"},
+           {"PositionUncertainty", "0.25"},
+           {"PurpleLine.LineOfPosition", "3456.7"},
+           {"PurpleLine.MasterLineStatus", "NMEA_TRUE"},
+           {"PurpleLine.ZoneId", "P"},
+           {"PurpleLineUse", "NMEA_TRUE"},
+           {"RedLine.LineOfPosition", "1234.5"},
+           {"RedLine.MasterLineStatus", "NMEA_TRUE"},
+           {"RedLine.ZoneId", "B"},
+           {"RedLineUse", "NMEA_FALSE"}},
+          "$--DCN,6,B,1234.500,A,G,2345.600,V,P,3456.700,A,V,A,A,0.250,N,1*66"),
+      Row(&CNMEA0183::GLCDecoder,
+          "$GPGLC,9960,5000.0,A,13000.1,B,27000.2,C,42000.3,S,51000.4,a,0.0,*33",
+          {{"GroupRepetitionInterval", "9960"},
+           {"Master.Microseconds", "5000"},
+           {"Master.SignalStatus", "A"},
+           {"TimeDifference1.Microseconds", "13000.1"},
+           {"TimeDifference1.SignalStatus", "B"},
+           {"TimeDifference2.Microseconds", "27000.2"},
+           {"TimeDifference2.SignalStatus", "C"},
+           {"TimeDifference3.Microseconds", "42000.3"},
+           {"TimeDifference3.SignalStatus", "S"},
+           {"TimeDifference4.Microseconds", "51000.4"},
+           {"TimeDifference4.SignalStatus", ""},
+           {"TimeDifference5.Microseconds", "0"},
+           {"TimeDifference5.SignalStatus", ""}},
+          "$--GLC,9960,5000.000,A,13000.100,B,27000.200,C,42000.300,S,51000.400,,0.000,*45"),
+      Row(&CNMEA0183::LCDDecoder, "$GPLCD,9960,120,5,90,3,85,4,,,,,,*73",
+          {{"GroupRepetitionInterval", "9960"},
+           {"Master.EnvelopeCycleDiscrepancy", "5"},
+           {"Master.SignalToNoise", "120"},
+           {"Secondary1.EnvelopeCycleDiscrepancy", "3"},
+           {"Secondary1.SignalToNoise", "90"},
+           {"Secondary2.EnvelopeCycleDiscrepancy", "4"},
+           {"Secondary2.SignalToNoise", "85"},
+           {"Secondary3.EnvelopeCycleDiscrepancy", "0"},
+           {"Secondary3.SignalToNoise", "0"},
+           {"Secondary4.EnvelopeCycleDiscrepancy", "0"},
+           {"Secondary4.SignalToNoise", "0"},
+           {"Secondary5.EnvelopeCycleDiscrepancy", "0"},
+           {"Secondary5.SignalToNoise", "0"}},
+          "$--LCD,9960,120,5,90,3,85,4,0,0,0,0,0,0*64"),
+      Row(&CNMEA0183::RMADecoder,
+          "$GPRMA,A,4807.038,N,01131.000,E,13000.1,27000.2,5.5,54.7,20.3,E*75",
+          {{"MagneticVariation", "20.3"},
+           {"Position", "4807.03800,N,1131.00000,E"},
+           {"SpeedKnots", "5.5"},
+           {"Status", "NMEA_TRUE"},
+           {"TimeDifferenceA", "13000.1"},
+           {"TimeDifferenceB", "27000.2"},
+           {"TrackDegreesTrue", "54.7"},
+           {"VariationDirection", "EAST"}},
+          "$--RMA,A,4807.03800000,N,01131.00000000,E,13000.100,27000.200,5.500,54.700,20.300,E*62",
           Guard::kStrict),
-      Row(&CNMEA0183::GTDDecoder, "$GPGTD,13000.1,27000.25,42000.30,,",
-          "$--GTD,13000.1,27000.25,42000.30,,"),
-      Row(&CNMEA0183::OLNDecoder, "$GPOLN,AB,123,456,BC,234,567,CD,345,678",
-          "$--OLN,AB,123,456,BC,234,567,CD,345,678"),
+      Row(&CNMEA0183::GTDDecoder, "$GPGTD,13000.1,27000.25,42000.30,,*46",
+          {{"TimeDifferences[0]", "13000.1"},
+           {"TimeDifferences[1]", "27000.25"},
+           {"TimeDifferences[2]", "42000.30"},
+           {"TimeDifferences[3]", ""},
+           {"TimeDifferences[4]", ""}},
+          "$--GTD,13000.1,27000.25,42000.30,,*51"),
+      Row(&CNMEA0183::OLNDecoder, "$GPOLN,AB,123,456,BC,234,567,CD,345,678*7E",
+          {{"Pair1.FirstLane", "123"},
+           {"Pair1.SecondLane", "456"},
+           {"Pair1.StationPair", "AB"},
+           {"Pair2.FirstLane", "234"},
+           {"Pair2.SecondLane", "567"},
+           {"Pair2.StationPair", "BC"},
+           {"Pair3.FirstLane", "345"},
+           {"Pair3.SecondLane", "678"},
+           {"Pair3.StationPair", "CD"}},
+          "$--OLN,AB,123,456,BC,234,567,CD,345,678*69"),
       // The satellite number is read in decimal but written in hexadecimal, so the written
       // sentence does not read back the same.
-      Row(&CNMEA0183::GXADecoder, "$GPGXA,123519,4807.038,N,01131.000,E,WPT1,12",
-          "$--GXA,123519,4807.03800000,N,01131.00000000,E,WPT1,000C", Guard::kNormal,
+      Row(&CNMEA0183::GXADecoder, "$GPGXA,123519,4807.038,N,01131.000,E,WPT1,12*30",
+          {{"FixTime", "12:35:19"},
+           {"Position", "4807.03800,N,1131.00000,E"},
+           {"SatelliteNumber", "12"},
+           {"UtcText", "123519"},
+           {"WaypointName", "WPT1"}},
+          "$--GXA,123519,4807.03800000,N,01131.00000000,E,WPT1,000C*57", Guard::kNormal,
           /*round_trip=*/false),
-      Row(&CNMEA0183::TRFDecoder, "$GPTRF,123519,151226,4807.038,S,01131.000,W,35.5,3,12,0.5,7,A",
-          "$--TRF,123519,151226,4807.03800000,S,01131.00000000,W,35.500,3.000,12.000,0.500,"
-          "7.000,A"),
-      Row(&CNMEA0183::TEPDecoder, "$GPTEP,5.5,D", "$--TEP,5.500,D"),
-      Row(&CNMEA0183::IMADecoder, "$GPIMA,ARGO,OH1234,4807.038,N,01131.000,E,90.0,T,85.5,M,12.5,N",
-          "$--IMA,ARGO,OH1234,4807.03800000,N,01131.00000000,E,90.000,T,85.500,M,12.500,N"),
-  });
+      Row(&CNMEA0183::TRFDecoder,
+          "$GPTRF,123519,151226,4807.038,S,01131.000,W,35.5,3,12,0.5,7,A*1F",
+          {{"DateText", "151226"},
+           {"DopplerIntervals", "12"},
+           {"ElevationAngle", "35.5"},
+           {"FixTime", "12:35:19"},
+           {"Iterations", "3"},
+           {"Position", "4807.03800,S,1131.00000,W"},
+           {"SatelliteId", "7"},
+           {"Status", "NMEA_TRUE"},
+           {"UpdateDistance", "0.5"},
+           {"UtcText", "123519"}},
+          "$--TRF,123519,151226,4807.03800000,S,01131.00000000,W,35.500,3.000,12.000,0.500,7.000,A*"
+          "16"),
+      Row(&CNMEA0183::TEPDecoder, "$GPTEP,5.5,D*3C", {{"ElevationDegrees", "5.5"}},
+          "$--TEP,5.500,D*2B"),
+      Row(&CNMEA0183::IMADecoder,
+          "$GPIMA,ARGO,OH1234,4807.038,N,01131.000,E,90.0,T,85.5,M,12.5,N*3D",
+          {{"CallSign", "OH1234"},
+           {"HeadingDegreesMagnetic", "85.5"},
+           {"HeadingDegreesTrue", "90"},
+           {"Position", "4807.03800,N,1131.00000,E"},
+           {"SpeedKnots", "12.5"},
+           {"VesselName", "ARGO"}},
+          "$--IMA,ARGO,OH1234,4807.03800000,N,01131.00000000,E,90.000,T,85.500,M,12.500,N*2A"),
+  };
 }
+
+INSTANTIATE_TEST_SUITE_P(RadioNavigation, SentenceRowTest,
+                         ::testing::ValuesIn(RadioNavigationRows()), RowName);
 
 TEST(RadioNavigation, LoranStatusLettersAndDeccaFixBasisMapBothWays) {
   ExpectCodes<GLC>("$--GLC,9960,1.5,", ",,,,,,,,,,", 3,
@@ -56,7 +148,7 @@ TEST(RadioNavigation, LoranStatusLettersAndDeccaFixBasisMapBothWays) {
 
 TEST(RadioNavigation, TransitNumbersKeepTheirOddFormats) {
   GXA gxa;
-  ASSERT_EQ(gxa.Parse(Received("$--GXA,123519,,,,,WPT1,12")), 1);
+  ASSERT_EQ(gxa.Parse(SentenceOf("$--GXA,123519,,,,,WPT1,12*1E\r\n")), 1);
   EXPECT_EQ(gxa.SatelliteNumber, 12);
   CSENTENCE written;
   gxa.Write(written);
@@ -65,11 +157,11 @@ TEST(RadioNavigation, TransitNumbersKeepTheirOddFormats) {
   ASSERT_EQ(gxa.Parse(written), 1);
   EXPECT_EQ(gxa.SatelliteNumber, 0);
   // A number wider than 16 bits keeps its low 16 bits.
-  ASSERT_EQ(gxa.Parse(Received("$--GXA,123519,,,,,WPT1,70000")), 1);
+  ASSERT_EQ(gxa.Parse(SentenceOf("$--GXA,123519,,,,,WPT1,70000*2A\r\n")), 1);
   EXPECT_EQ(gxa.SatelliteNumber, 70000 & 0xFFFF);
 
   TRF trf;
-  ASSERT_EQ(trf.Parse(Received("$--TRF,123519,151226,,,,,,,,,7.9,A")), 1);
+  ASSERT_EQ(trf.Parse(SentenceOf("$--TRF,123519,151226,,,,,,,,,7.9,A*2F\r\n")), 1);
   EXPECT_EQ(trf.SatelliteId, 7.0);
   trf.Write(written);
   EXPECT_EQ(written.Field(11), "7.000");
@@ -77,10 +169,10 @@ TEST(RadioNavigation, TransitNumbersKeepTheirOddFormats) {
 
 TEST(RadioNavigation, TimeDifferencesStayAsSent) {
   GTD gtd;
-  ASSERT_EQ(gtd.Parse(Received("$--GTD,1234.5,1234.50,,,")), 1);
+  ASSERT_EQ(gtd.Parse(SentenceOf("$--GTD,1234.5,1234.50,,,*4B\r\n")), 1);
   EXPECT_EQ(gtd.TimeDifferences[0], "1234.5");
   EXPECT_EQ(gtd.TimeDifferences[1], "1234.50");
-  EXPECT_EQ(WrittenBy(gtd), Checksummed("$--GTD,1234.5,1234.50,,,"));
+  EXPECT_EQ(WrittenBy(gtd), "$--GTD,1234.5,1234.50,,,*4B\r\n");
 }
 
 TEST(RadioNavigation, TransitElevationIsDescribed) {
@@ -101,25 +193,25 @@ TEST(RadioNavigation, TransitElevationIsDescribed) {
 
 TEST(RadioNavigation, LoranAndIdentificationKeepTheirPositionThroughEmpty) {
   RMA rma;
-  ASSERT_EQ(rma.Parse(Received("$GPRMA,A,4807.038,N,01131.000,E,1,2,3,4,5,W")), 1);
+  ASSERT_EQ(rma.Parse(SentenceOf("$GPRMA,A,4807.038,N,01131.000,E,1,2,3,4,5,W*7B\r\n")), 1);
   rma.Empty();
   EXPECT_EQ(rma.Status, NMEA_UNKNOWN);
   EXPECT_EQ(rma.SpeedKnots, 0.0);
   EXPECT_EQ(rma.Position.Latitude.Value, 4807.038);
   EXPECT_EQ(WrittenBy(rma),
-            Checksummed("$--RMA,,4807.03800000,N,01131.00000000,E,0.000,0.000,0.000,0.000,"
-                        "0.000,"));
+            "$--RMA,,4807.03800000,N,01131.00000000,E,0.000,0.000,0.000,0.000,0.000,*65\r\n");
 
   IMA ima;
-  ASSERT_EQ(ima.Parse(Received("$GPIMA,ARGO,OH1234,4807.038,S,01131.000,W,90,T,85,M,12,N")), 1);
+  ASSERT_EQ(
+      ima.Parse(SentenceOf("$GPIMA,ARGO,OH1234,4807.038,S,01131.000,W,90,T,85,M,12,N*2C\r\n")), 1);
   ima.Empty();
   EXPECT_EQ(ima.VesselName, "");
-  EXPECT_EQ(WrittenBy(ima), Checksummed("$--IMA,,,4807.03800000,S,01131.00000000,W,0.000,T,0.000,"
-                                        "M,0.000,N"));
+  EXPECT_EQ(WrittenBy(ima),
+            "$--IMA,,,4807.03800000,S,01131.00000000,W,0.000,T,0.000,M,0.000,N*0A\r\n");
 
   // The other positions are emptied.
   TRF trf;
-  ASSERT_EQ(trf.Parse(Received("$--TRF,123519,151226,4807.038,N,01131.000,E,,,,,,")), 1);
+  ASSERT_EQ(trf.Parse(SentenceOf("$--TRF,123519,151226,4807.038,N,01131.000,E,,,,,,*77\r\n")), 1);
   trf.Empty();
   EXPECT_EQ(trf.Position.Latitude.Hemisphere, NS_UNKNOWN);
 }
@@ -127,20 +219,22 @@ TEST(RadioNavigation, LoranAndIdentificationKeepTheirPositionThroughEmpty) {
 TEST(RadioNavigation, MissingChecksumRefusedOnlyByLoranMinimumData) {
   Recording<RMA> rma;
   CSENTENCE sentence;
-  sentence = Unchecksummed("$GPRMA,A,4807.038,N,01131.000,E,1,2,3,4,5,W");
+  sentence = "$GPRMA,A,4807.038,N,01131.000,E,1,2,3,4,5,W\r\n";
   EXPECT_EQ(rma.Parse(sentence), 0);
   EXPECT_EQ(rma.messages, std::vector<std::string>{"Missing Checksum"});
   EXPECT_EQ(rma.Status, NMEA_UNKNOWN);
 
   GLC glc;
-  sentence = Unchecksummed("$GPGLC,9960,1.5,A");
+  sentence = "$GPGLC,9960,1.5,A\r\n";
   EXPECT_EQ(glc.Parse(sentence), 1);
   EXPECT_EQ(glc.GroupRepetitionInterval, 9960);
 }
 
 TEST(RadioNavigation, AssignmentCopiesRecordsAndTimesButNotIdentity) {
   DCN source;
-  ASSERT_EQ(source.Parse(Received("$GPDCN,6,B,1234.5,A,G,2345.6,A,P,3456.7,V,A,A,V,0.25,N,1")), 1);
+  ASSERT_EQ(
+      source.Parse(SentenceOf("$GPDCN,6,B,1234.5,A,G,2345.6,A,P,3456.7,V,A,A,V,0.25,N,1*41\r\n")),
+      1);
   DCN copy;
   copy.TalkerId = "II";
   copy = source;
@@ -150,7 +244,7 @@ TEST(RadioNavigation, AssignmentCopiesRecordsAndTimesButNotIdentity) {
   EXPECT_EQ(copy.Container, nullptr);
 
   GXA gxa;
-  ASSERT_EQ(gxa.Parse(Received("$--GXA,123519,,,,,WPT1,12")), 1);
+  ASSERT_EQ(gxa.Parse(SentenceOf("$--GXA,123519,,,,,WPT1,12*1E\r\n")), 1);
   GXA other;
   other = gxa;
   EXPECT_EQ(other.FixTime, TodayAt(12, 35, 19));

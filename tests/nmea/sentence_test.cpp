@@ -8,7 +8,7 @@
 #include "tarvo/nmea/core/lat_long.h"
 #include "tarvo/nmea/core/sentence.h"
 
-#include "nmea/support/decoder_samples.h"
+#include "nmea/support/sentence_rows.h"
 
 namespace {
 

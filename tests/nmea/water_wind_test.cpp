@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
-#include "nmea/support/catalogue_rows.h"
+#include "nmea/support/sentence_rows.h"
 
-using namespace catalogue_test;
+using namespace tarvo_test;
 
 namespace {
 
@@ -16,26 +17,63 @@ std::string Kinds(const XDR& xdr) {
 
 }  // namespace
 
-TEST(WaterWind, EveryDecoderReadsAndWritesItsSentence) {
-  ExpectCatalogue({
-      Row(&CNMEA0183::DBTDecoder, "$SDDBT,36.1,f,11.0,M,6.0,F", "$--DBT,36.100,f,11.000,M,6.000,F"),
-      Row(&CNMEA0183::DPTDecoder, "$SDDPT,11.0,-0.5", "$--DPT,11.000,-0.500"),
-      Row(&CNMEA0183::MTADecoder, "$WIMTA,5,C", "$--MTA,5.000,C"),
-      Row(&CNMEA0183::MTWDecoder, "$YXMTW,21.5,C", "$--MTW,21.500,C"),
-      Row(&CNMEA0183::MWVDecoder, "$WIMWV,214.8,R,0.1,K,A", "$--MWV,214.800,R,0.100,K,A"),
-      Row(&CNMEA0183::VBWDecoder, "$VWVBW,12.3,0.07,V,11.78,0.12,A",
-          "$--VBW,12.300,0.070,V,11.780,0.120,A"),
-      Row(&CNMEA0183::VDRDecoder, "$IIVDR,10.1,T,12.3,M,1.2,N", "$--VDR,10.100,T,12.300,M,1.200,N"),
-      Row(&CNMEA0183::VHWDecoder, "$VWVHW,245.1,T,245.1,M,0.5,N,0.9,K",
-          "$--VHW,245.100,T,245.100,M,0.500,N,0.900,K"),
-      Row(&CNMEA0183::VLWDecoder, "$VWVLW,7803.2,N,0.00,N", "$--VLW,7803.200,N,0.000,N"),
-      Row(&CNMEA0183::VPWDecoder, "$IIVPW,4.5,N,2.3,M", "$--VPW,4.500,N,2.300,M"),
-      Row(&CNMEA0183::VWEDecoder, "$IIVWE,87", "$--VWE,87"),
-      Row(&CNMEA0183::XDRDecoder, "$IIXDR,C,19.5,C,T1,P,1.02,B,P1",
-          "$--XDR,C,19.500,C,T1,P,1.020,B,P1", Guard::kNone),
-      Row(&CNMEA0183::MHUDecoder, "$WIMHU,65.0,10.2,12.5,C", "$--MHU,65.000,10.200,12.500,C"),
-  });
+std::vector<SentenceRow> WaterWindRows() {
+  return {
+      Row(&CNMEA0183::DBTDecoder, "$SDDBT,36.1,f,11.0,M,6.0,F*04",
+          {{"Fathoms", "6"}, {"Feet", "36.1"}, {"Metres", "11"}},
+          "$--DBT,36.100,f,11.000,M,6.000,F*13"),
+      Row(&CNMEA0183::DPTDecoder, "$SDDPT,11.0,-0.5*4F",
+          {{"Depth", "11"}, {"TransducerOffset", "-0.5"}}, "$--DPT,11.000,-0.500*58"),
+      Row(&CNMEA0183::MTADecoder, "$WIMTA,5,C*30", {{"Temperature", "5"}, {"TemperatureUnit", "C"}},
+          "$--MTA,5.000,C*30"),
+      Row(&CNMEA0183::MTWDecoder, "$YXMTW,21.5,C*14",
+          {{"Temperature", "21.5"}, {"TemperatureUnit", "C"}}, "$--MTW,21.500,C*15"),
+      Row(&CNMEA0183::MWVDecoder, "$WIMWV,214.8,R,0.1,K,A*28",
+          {{"DirectionRef", "R"},
+           {"Speed", "0.1"},
+           {"SpeedUnit", "K"},
+           {"Status", "NMEA_TRUE"},
+           {"WindDirection", "214.8"}},
+          "$--MWV,214.800,R,0.100,K,A*36"),
+      Row(&CNMEA0183::VBWDecoder, "$VWVBW,12.3,0.07,V,11.78,0.12,A*6E",
+          {{"GroundAcross", "0.12"},
+           {"GroundAlong", "11.78"},
+           {"GroundStatus", "NMEA_TRUE"},
+           {"WaterAcross", "0.07"},
+           {"WaterAlong", "12.3"},
+           {"WaterStatus", "NMEA_FALSE"}},
+          "$--VBW,12.300,0.070,V,11.780,0.120,A*5F"),
+      Row(&CNMEA0183::VDRDecoder, "$IIVDR,10.1,T,12.3,M,1.2,N*3A",
+          {{"Drift", "1.2"}, {"SetMagnetic", "12.3"}, {"SetTrue", "10.1"}},
+          "$--VDR,10.100,T,12.300,M,1.200,N*3A"),
+      Row(&CNMEA0183::VHWDecoder, "$VWVHW,245.1,T,238.4,M,0.5,N,0.9,K*57",
+          {{"MagneticHeading", "238.4"},
+           {"SpeedKilometersPerHour", "0.9"},
+           {"SpeedKnots", "0.5"},
+           {"TrueHeading", "245.1"}},
+          "$--VHW,245.100,T,238.400,M,0.500,N,0.900,K*56"),
+      Row(&CNMEA0183::VLWDecoder, "$VWVLW,7803.2,N,0.00,N*42",
+          {{"TotalDistance", "7803.2"}, {"TripDistance", "0"}}, "$--VLW,7803.200,N,0.000,N*73"),
+      Row(&CNMEA0183::VPWDecoder, "$IIVPW,4.5,N,2.3,M*52",
+          {{"SpeedKnots", "4.5"}, {"SpeedMps", "2.3"}}, "$--VPW,4.500,N,2.300,M*52"),
+      Row(&CNMEA0183::VWEDecoder, "$IIVWE,87*67", {{"Efficiency", "87"}}, "$--VWE,87*67"),
+      Row(&CNMEA0183::XDRDecoder, "$IIXDR,C,19.5,C,T1,P,1.02,B,P1*56",
+          {{"ReadingList[0].Kind", "TRANSDUCER_C"},
+           {"ReadingList[0].Measurement", "19.5"},
+           {"ReadingList[0].SensorID", "T1"},
+           {"ReadingList[0].Units", "C"},
+           {"ReadingList[1].Kind", "TRANSDUCER_P"},
+           {"ReadingList[1].Measurement", "1.02"},
+           {"ReadingList[1].SensorID", "P1"},
+           {"ReadingList[1].Units", "B"}},
+          "$--XDR,C,19.500,C,T1,P,1.020,B,P1*66", Guard::kNone),
+      Row(&CNMEA0183::MHUDecoder, "$WIMHU,65.0,10.2,12.5,C*15",
+          {{"AbsoluteHumidity", "10.2"}, {"DewPoint", "12.5"}, {"RelativeHumidity", "65"}},
+          "$--MHU,65.000,10.200,12.500,C*0B"),
+  };
 }
+
+INSTANTIATE_TEST_SUITE_P(WaterWind, SentenceRowTest, ::testing::ValuesIn(WaterWindRows()), RowName);
 
 TEST(WaterWind, TemperaturesAreDescribed) {
   struct Case {
@@ -43,26 +81,23 @@ TEST(WaterWind, TemperaturesAreDescribed) {
     const char* text;
   };
   for (const Case& c : std::initializer_list<Case>{
-           {"$YXMTW,21.5,C", "The water temperature is 21.5 C."},
-           {"$YXMTW,21.5,", "The water temperature is 21.5 ."},
-           {"$WIMTA,5,C", "The air temperature is 5.0 C."},
-           {"$WIMTA,-12.5,F", "The air temperature is -12.5 F."},
+           {"$YXMTW,21.5,C*14", "The water temperature is 21.5 C."},
+           {"$YXMTW,21.5,*57", "The water temperature is 21.5 ."},
+           {"$WIMTA,5,C*30", "The air temperature is 5.0 C."},
+           {"$WIMTA,-12.5,F*35", "The air temperature is -12.5 F."},
        }) {
-    CNMEA0183 nmea;
-    nmea << Checksummed(c.body).c_str();
-    ASSERT_EQ(nmea.Parse(), 1) << c.body;
-    EXPECT_EQ(nmea.PlainEnglishText, c.text);
+    EXPECT_EQ(Described(c.body), c.text) << c.body;
   }
 }
 
 TEST(WaterWind, StatusAndWholeNumbersKeepTheirForm) {
   VBW vbw;
-  ASSERT_EQ(vbw.Parse(Received("$VWVBW,1,2,V,3,4,")), 1);
+  ASSERT_EQ(vbw.Parse(SentenceOf("$VWVBW,1,2,V,3,4,*10\r\n")), 1);
   EXPECT_EQ(vbw.WaterStatus, NMEA_FALSE);
   EXPECT_EQ(vbw.GroundStatus, NMEA_UNKNOWN);
 
   VWE vwe;
-  ASSERT_EQ(vwe.Parse(Received("$IIVWE,87.9")), 1);
+  ASSERT_EQ(vwe.Parse(SentenceOf("$IIVWE,87.9*70\r\n")), 1);
   EXPECT_EQ(vwe.Efficiency, 87);
 }
 
@@ -73,32 +108,32 @@ TEST(WaterWind, TransducerReadingsFollowTheSentence) {
     const char* written;
   };
   for (const Case& c : std::initializer_list<Case>{
-           {"$IIXDR,C,19.5,C,T1,P,1.02,B,P1", "CP", "$--XDR,C,19.500,C,T1,P,1.020,B,P1"},
+           {"$IIXDR,C,19.5,C,T1,P,1.02,B,P1*56", "CP", "$--XDR,C,19.500,C,T1,P,1.020,B,P1*66"},
            // The list ends before the first quadruple without a value.
-           {"$IIXDR,C,19.5,C,T1,P,,B,P1,H,55,P,H1", "C", "$--XDR,C,19.500,C,T1"},
-           {"$IIXDR,,19.5,C,T1,Z,2,x,", "??", "$--XDR,,19.500,C,T1,,2.000,x,"},
-           {"$IIXDR", "", "$--XDR"},
-           {"$IIXDR,C,,C,T1", "", "$--XDR"},
+           {"$IIXDR,C,19.5,C,T1,P,,B,P1,H,55,P,H1*2A", "C", "$--XDR,C,19.500,C,T1*38"},
+           {"$IIXDR,,19.5,C,T1,Z,2,x,*6B", "??", "$--XDR,,19.500,C,T1,,2.000,x,*2F"},
+           {"$IIXDR*4E", "", "$--XDR*4E"},
+           {"$IIXDR,C,,C,T1*2B", "", "$--XDR*4E"},
        }) {
     SCOPED_TRACE(c.body);
     XDR xdr;
-    ASSERT_EQ(xdr.Parse(Received(c.body)), 1);
+    ASSERT_EQ(xdr.Parse(SentenceOf(std::string(c.body) + "\r\n")), 1);
     EXPECT_EQ(Kinds(xdr), c.kinds);
     CSENTENCE written;
     xdr.Write(written);
-    EXPECT_EQ(written.Text, Checksummed(c.written));
+    EXPECT_EQ(written.Text, std::string(c.written) + "\r\n");
   }
 }
 
 TEST(WaterWind, EveryTransducerSentenceReplacesTheWholeList) {
   XDR xdr;
-  ASSERT_EQ(xdr.Parse(Received("$IIXDR,C,19.5,C,T1,P,1.02,B,P1,H,55,P,H1")), 1);
+  ASSERT_EQ(xdr.Parse(SentenceOf("$IIXDR,C,19.5,C,T1,P,1.02,B,P1,H,55,P,H1*37\r\n")), 1);
   ASSERT_EQ(xdr.ReadingList.size(), 3u);
   EXPECT_EQ(xdr.ReadingList[2]->SensorID, "H1");
 
   // No checksum test: a wrong checksum is read all the same.
   CSENTENCE wrong;
-  wrong = WronglyChecksummed("$IIXDR,A,-3.5,D,ROLL");
+  wrong = "$IIXDR,A,-3.5,D,ROLL*52\r\n";
   ASSERT_EQ(xdr.Parse(wrong), 1);
   ASSERT_EQ(xdr.ReadingList.size(), 1u);
   EXPECT_EQ(xdr.ReadingList[0]->Kind, TRANSDUCER_A);
@@ -106,20 +141,20 @@ TEST(WaterWind, EveryTransducerSentenceReplacesTheWholeList) {
   EXPECT_EQ(xdr.ReadingList[0]->Units, "D");
   EXPECT_EQ(xdr.ReadingList[0]->SensorID, "ROLL");
 
-  ASSERT_EQ(xdr.Parse(Received("$IIXDR,,,,")), 1);
+  ASSERT_EQ(xdr.Parse(SentenceOf("$IIXDR,,,,*4E\r\n")), 1);
   EXPECT_TRUE(xdr.ReadingList.empty());
 
-  ASSERT_EQ(xdr.Parse(Received("$IIXDR,C,19.5,C,T1,P,1.02,B,P1")), 1);
+  ASSERT_EQ(xdr.Parse(SentenceOf("$IIXDR,C,19.5,C,T1,P,1.02,B,P1*56\r\n")), 1);
   xdr.Empty();
   EXPECT_TRUE(xdr.ReadingList.empty());
-  EXPECT_EQ(Members(xdr), "ReadingList=[ ] ");
+  EXPECT_TRUE(Members(xdr).empty());
 }
 
 TEST(WaterWind, ALongTransducerSentenceIsReadWhole) {
   std::string body = "$IIXDR";
   for (int i = 0; i < 5000; ++i) body += ",C," + std::to_string(i) + ".5,C,T" + std::to_string(i);
   XDR xdr;
-  ASSERT_EQ(xdr.Parse(Received(body)), 1);
+  ASSERT_EQ(xdr.Parse(SentenceOf(Checksummed(body))), 1);
   ASSERT_EQ(xdr.ReadingList.size(), 5000u);
   EXPECT_EQ(xdr.ReadingList[4999]->Measurement, 4999.5);
   EXPECT_EQ(xdr.ReadingList[4999]->SensorID, "T4999");

@@ -1,89 +1,91 @@
 #include <gtest/gtest.h>
 
-#include "nmea/support/decoder_samples.h"
+#include "nmea/support/sentence_rows.h"
 #include "tarvo/tarvo.h"
 
 namespace tarvo_test {
 namespace {
-
-const char* const kFields = ",104500,4807.038,N,01131.000,E,HARBOUR";
 
 const MemberMap kExpected = {{"UtcText", "104500"},
                              {"FixTime", "10:45:00"},
                              {"Position", "4807.03800,N,1131.00000,E"},
                              {"WaypointName", "HARBOUR"}};
 
-Sample WaypointSample(Sample sample) {
-  sample.body = "$GP" + sample.body + kFields;
-  return sample;
-}
-
 // The eight waypoint sentences the dispatcher reaches.
-std::vector<Sample> ReachableSamples() {
+std::vector<SentenceRow> ReachableRows() {
   return {
-      WaypointSample(MakeSample<GDA, &CNMEA0183::GDADecoder>("GDA", "GDA", kExpected)),
-      WaypointSample(MakeSample<GDF, &CNMEA0183::GDFDecoder>("GDF", "GDF", kExpected)),
-      WaypointSample(MakeSample<GDP, &CNMEA0183::GDPDecoder>("GDP", "GDP", kExpected)),
-      WaypointSample(MakeSample<GLA, &CNMEA0183::GLADecoder>("GLA", "GLA", kExpected)),
-      WaypointSample(MakeSample<GLF, &CNMEA0183::GLFDecoder>("GLF", "GLF", kExpected)),
-      WaypointSample(MakeSample<GLP, &CNMEA0183::GLPDecoder>("GLP", "GLP", kExpected)),
-      WaypointSample(MakeSample<GXF, &CNMEA0183::GXFDecoder>("GXF", "GXF", kExpected)),
-      WaypointSample(MakeSample<GXP, &CNMEA0183::GXPDecoder>("GXP", "GXP", kExpected)),
+      Row(&CNMEA0183::GDADecoder, "$GPGDA,104500,4807.038,N,01131.000,E,HARBOUR*3D", kExpected,
+          "$--GDA,104500,4807.03800000,N,01131.00000000,E,HARBOUR*2A"),
+      Row(&CNMEA0183::GDFDecoder, "$GPGDF,104500,4807.038,N,01131.000,E,HARBOUR*3A", kExpected,
+          "$--GDF,104500,4807.03800000,N,01131.00000000,E,HARBOUR*2D"),
+      Row(&CNMEA0183::GDPDecoder, "$GPGDP,104500,4807.038,N,01131.000,E,HARBOUR*2C", kExpected,
+          "$--GDP,104500,4807.03800000,N,01131.00000000,E,HARBOUR*3B"),
+      Row(&CNMEA0183::GLADecoder, "$GPGLA,104500,4807.038,N,01131.000,E,HARBOUR*35", kExpected,
+          "$--GLA,104500,4807.03800000,N,01131.00000000,E,HARBOUR*22"),
+      Row(&CNMEA0183::GLFDecoder, "$GPGLF,104500,4807.038,N,01131.000,E,HARBOUR*32", kExpected,
+          "$--GLF,104500,4807.03800000,N,01131.00000000,E,HARBOUR*25"),
+      Row(&CNMEA0183::GLPDecoder, "$GPGLP,104500,4807.038,N,01131.000,E,HARBOUR*24", kExpected,
+          "$--GLP,104500,4807.03800000,N,01131.00000000,E,HARBOUR*33"),
+      Row(&CNMEA0183::GXFDecoder, "$GPGXF,104500,4807.038,N,01131.000,E,HARBOUR*26", kExpected,
+          "$--GXF,104500,4807.03800000,N,01131.00000000,E,HARBOUR*31"),
+      Row(&CNMEA0183::GXPDecoder, "$GPGXP,104500,4807.038,N,01131.000,E,HARBOUR*30", kExpected,
+          "$--GXP,104500,4807.03800000,N,01131.00000000,E,HARBOUR*27"),
   };
 }
 
 // GOA, GOF and GOP: owned by the dispatcher but not in its table.
-std::vector<Sample> UnreachableSamples() {
+std::vector<SentenceRow> UnreachableRows() {
   return {
-      WaypointSample(MakeSample<GOA, &CNMEA0183::GOADecoder>("GOA", "GOA", kExpected)),
-      WaypointSample(MakeSample<GOF, &CNMEA0183::GOFDecoder>("GOF", "GOF", kExpected)),
-      WaypointSample(MakeSample<GOP, &CNMEA0183::GOPDecoder>("GOP", "GOP", kExpected)),
+      Row(&CNMEA0183::GOADecoder, "$GPGOA,104500,4807.038,N,01131.000,E,HARBOUR*36", kExpected,
+          "$--GOA,104500,4807.03800000,N,01131.00000000,E,HARBOUR*21"),
+      Row(&CNMEA0183::GOFDecoder, "$GPGOF,104500,4807.038,N,01131.000,E,HARBOUR*31", kExpected,
+          "$--GOF,104500,4807.03800000,N,01131.00000000,E,HARBOUR*26"),
+      Row(&CNMEA0183::GOPDecoder, "$GPGOP,104500,4807.038,N,01131.000,E,HARBOUR*27", kExpected,
+          "$--GOP,104500,4807.03800000,N,01131.00000000,E,HARBOUR*30"),
   };
 }
 
-INSTANTIATE_TEST_SUITE_P(WaypointLocation, DecoderSample, ::testing::ValuesIn(ReachableSamples()),
-                         SampleName);
+INSTANTIATE_TEST_SUITE_P(WaypointLocation, SentenceRowTest, ::testing::ValuesIn(ReachableRows()),
+                         RowName);
 
-class UnreachableWaypointSentence : public ::testing::TestWithParam<Sample> {};
+class UnreachableWaypointSentence : public ::testing::TestWithParam<SentenceRow> {};
 
 TEST_P(UnreachableWaypointSentence, WorksOnlyWhenCalledDirectly) {
   CNMEA0183 nmea;
-  nmea << WithChecksum(GetParam().body).c_str();
+  nmea << (GetParam().sent + "\r\n").c_str();
   EXPECT_EQ(nmea.Parse(), 0);
   RESPONSE& decoder = GetParam().in_dispatcher(nmea);
   EXPECT_EQ(decoder.Container, nullptr);
-  EXPECT_EQ(decoder.Mnemonic, GetParam().label);
+  EXPECT_EQ(decoder.Mnemonic, GetParam().mnemonic);
   EXPECT_EQ(Members(decoder).at("WaypointName"), "");
-  CheckSampleDirectly(GetParam());
+  CheckDirectly(GetParam());
   CheckRoundTrip(GetParam());
-  CheckWrongChecksumRefused(GetParam());
+  CheckGuard(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, UnreachableWaypointSentence,
-                         ::testing::ValuesIn(UnreachableSamples()), [](const auto& sample_info) {
-                           return std::string(sample_info.param.label);
-                         });
+                         ::testing::ValuesIn(UnreachableRows()), RowName);
 
 TEST(WaypointPosition, SentencesDifferOnlyInMnemonicWhenWritten) {
   GLP glp;
   GDA gda;
   CSENTENCE sentence;
-  sentence = WithChecksum(std::string("$GPGLP") + kFields);
+  sentence = "$GPGLP,104500,4807.038,N,01131.000,E,HARBOUR*24\r\n";
   ASSERT_EQ(glp.Parse(sentence), 1);
-  sentence = WithChecksum(std::string("$GPGDA") + kFields);
+  sentence = "$GPGDA,104500,4807.038,N,01131.000,E,HARBOUR*3D\r\n";
   ASSERT_EQ(gda.Parse(sentence), 1);
   EXPECT_EQ(Members(glp), Members(gda));
   CSENTENCE from_glp;
   CSENTENCE from_gda;
   glp.Write(from_glp);
   gda.Write(from_gda);
-  EXPECT_EQ(from_glp.Text, WithChecksum("$--GLP,104500,4807.03800000,N,01131.00000000,E,HARBOUR"));
-  EXPECT_EQ(from_gda.Text, WithChecksum("$--GDA,104500,4807.03800000,N,01131.00000000,E,HARBOUR"));
+  EXPECT_EQ(from_glp.Text, "$--GLP,104500,4807.03800000,N,01131.00000000,E,HARBOUR*33\r\n");
+  EXPECT_EQ(from_gda.Text, "$--GDA,104500,4807.03800000,N,01131.00000000,E,HARBOUR*2A\r\n");
 }
 
 TEST(WaypointPosition, DescriptionAndEmptyKeepTheWaypointName) {
   CNMEA0183 nmea;
-  nmea << WithChecksum(std::string("$GPGLA") + kFields).c_str();
+  nmea << "$GPGLA,104500,4807.038,N,01131.000,E,HARBOUR*35\r\n";
   ASSERT_EQ(nmea.Parse(), 1);
   EXPECT_EQ(nmea.PlainEnglishText,
             "At 10:45.00 AM, you were at waypoint HARBOUR located at Latitude 48  7.03800 North, "
@@ -93,7 +95,7 @@ TEST(WaypointPosition, DescriptionAndEmptyKeepTheWaypointName) {
   EXPECT_EQ(nmea.GLADecoder.UtcText, "");
   EXPECT_EQ(nmea.GLADecoder.Position.Latitude.Hemisphere, NS_UNKNOWN);
 
-  nmea << WithChecksum("$GPGLA,231500,4807.038,N,01131.000,E,").c_str();
+  nmea << "$GPGLA,231500,4807.038,N,01131.000,E,*61\r\n";
   ASSERT_EQ(nmea.Parse(), 1);
   EXPECT_NE(nmea.PlainEnglishText.find("11:15.00 PM, you were at waypoint  located at Latitude"),
             std::string::npos)
@@ -103,7 +105,7 @@ TEST(WaypointPosition, DescriptionAndEmptyKeepTheWaypointName) {
 TEST(WaypointPosition, AssignmentThroughTheSharedBaseKeepsTheMnemonic) {
   GOF gof;
   CSENTENCE sentence;
-  sentence = WithChecksum(std::string("$GPGOF") + kFields);
+  sentence = "$GPGOF,104500,4807.038,N,01131.000,E,HARBOUR*31\r\n";
   ASSERT_EQ(gof.Parse(sentence), 1);
   GXP gxp;
   static_cast<WAYPOINT_POSITION&>(gxp) = gof;

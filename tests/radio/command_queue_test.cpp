@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "kolvi/radio_tables.h"
+#include "kolvi/support/expected_radio_tables.h"
 #include "radio/support/radio_link.h"
 
 namespace {
@@ -14,24 +14,24 @@ using test_support::BytesOf;
 using test_support::Joined;
 using test_support::PassThrough;
 using CommandQueueTest = test_support::RadioLinkTest;
+namespace expected = expected_radio_tables;
 
 const Bytes kSetB0 = {0x24, 0x24, 0x53, 0x54, 0x18, 0x01, 0x00, 0x1E, 0x0D, 0x0A};
 const Bytes kSetB2 = {0x24, 0x24, 0x53, 0x54, 0x18, 0x01, 0x02, 0x1C, 0x0D, 0x0A};
 
 // The tables of codes 110 to 152 in code order (134 as with the time kind 2).
 std::vector<Bytes> ParameterTables() {
-  return {
-      BytesOf(g_bReadCodePlug), BytesOf(g_bRead1),     BytesOf(g_bRead2),     BytesOf(g_bRead3),
-      BytesOf(g_bRead4),        BytesOf(g_bRead5),     BytesOf(g_bRead6),     BytesOf(g_bRead7),
-      BytesOf(g_bRead8),        BytesOf(g_bRead9),     BytesOf(g_bRead10),    BytesOf(g_bRead11),
-      BytesOf(g_bRead12),       BytesOf(g_bRead13),    BytesOf(g_bRead14),    BytesOf(g_bRead15),
-      BytesOf(g_bRead16),       BytesOf(g_bRead17),    BytesOf(g_bRead18),    BytesOf(g_bRead19),
-      BytesOf(g_bRead20),       BytesOf(g_bRead21),    BytesOf(g_bRead22),    BytesOf(g_bRead23),
-      BytesOf(g_bWrTime),       BytesOf(g_b2WPow1),    BytesOf(g_b2WPow2),    BytesOf(g_bUntitle1),
-      BytesOf(g_bUntitle2),     BytesOf(g_bUntitle3),  BytesOf(g_bUntitle4),  BytesOf(g_bUntitle5),
-      BytesOf(g_b438Fre1),      BytesOf(g_b438Fre2),   BytesOf(g_bUntitle6),  BytesOf(g_bUntitle7),
-      BytesOf(g_bUntitle8),     BytesOf(g_bUntitle9),  BytesOf(g_bUntitle10), BytesOf(g_bUntitle11),
-      BytesOf(g_bUntitle12),    BytesOf(g_bUntitle13), BytesOf(g_bUntitle14)};
+  return {expected::kReadCodePlug, expected::kRead1,     expected::kRead2,     expected::kRead3,
+          expected::kRead4,        expected::kRead5,     expected::kRead6,     expected::kRead7,
+          expected::kRead8,        expected::kRead9,     expected::kRead10,    expected::kRead11,
+          expected::kRead12,       expected::kRead13,    expected::kRead14,    expected::kRead15,
+          expected::kRead16,       expected::kRead17,    expected::kRead18,    expected::kRead19,
+          expected::kRead20,       expected::kRead21,    expected::kRead22,    expected::kRead23,
+          expected::kWrTime,       expected::k2WPow1,    expected::k2WPow2,    expected::kUntitle1,
+          expected::kUntitle2,     expected::kUntitle3,  expected::kUntitle4,  expected::kUntitle5,
+          expected::k438Fre1,      expected::k438Fre2,   expected::kUntitle6,  expected::kUntitle7,
+          expected::kUntitle8,     expected::kUntitle9,  expected::kUntitle10, expected::kUntitle11,
+          expected::kUntitle12,    expected::kUntitle13, expected::kUntitle14};
 }
 
 // Steps the queue to its end; each step must return the entries left and send what it says.
@@ -65,7 +65,7 @@ TEST_F(CommandQueueTest, WriteSequencesStepThroughEveryTable) {
     std::vector<Bytes> steps{BareFrame(row.opening)};
     for (const Bytes& table : ParameterTables()) steps.push_back(table);
     steps.insert(steps.end(),
-                 {BytesOf(g_bReadPowCmd), BytesOf(g_bReadFreCmd), BareFrame(row.closing)});
+                 {expected::kReadPowCmd, expected::kReadFreCmd, BareFrame(row.closing)});
     ExpectSteps(port, terminal, steps);
   }
   port.vBuildEndWrite();
@@ -86,7 +86,7 @@ TEST_F(CommandQueueTest, GpsSequenceChainsTheModeSwitchIntoTheNextStep) {
   EXPECT_TRUE(Quiet());
 
   std::vector<Bytes> steps(tables.begin() + 1, tables.end());
-  steps.push_back(BytesOf(g_bReadFreCmd));
+  steps.push_back(expected::kReadFreCmd);
   steps.push_back(kSetB0);  // the last entry: nothing chained after it
   port.m_nTotalCmd = 44;
   ExpectSteps(port, terminal, steps);
@@ -115,15 +115,15 @@ TEST_F(CommandQueueTest, CodesActOneByOneAndModeSwitchesChainOverMoreThanOneEntr
   const Row rows[] = {
       // With exactly one entry left after the switch, nothing is chained.
       {{31, 33}, {kSetB0, kRh}, {2, 1}},
-      {{32, 1}, {kSetB2, BytesOf(g_bReadPowCmd)}, {2, 1}},
+      {{32, 1}, {kSetB2, expected::kReadPowCmd}, {2, 1}},
       // With more, the next entry goes in the same call, and may chain again.
       {{31, 33, 30}, {Joined({kSetB0, kRh}), kSi}, {3, 1}},
       {{32, 31, 1, 2},
-       {Joined({kSetB2, kSetB0, BytesOf(g_bReadPowCmd)}), BytesOf(g_bReadFreCmd)},
+       {Joined({kSetB2, kSetB0, expected::kReadPowCmd}), expected::kReadFreCmd},
        {4, 1}},
       // Unknown codes are consumed silently.
       {{50, 0, 255, 153, 109, 44, 1},
-       {{}, {}, {}, {}, {}, {}, BytesOf(g_bReadPowCmd)},
+       {{}, {}, {}, {}, {}, {}, expected::kReadPowCmd},
        {7, 6, 5, 4, 3, 2, 1}},
       {{45, 46, 47, 72, 79},
        {BareFrame(45), BareFrame(46), BareFrame(47), BareFrame(72), BareFrame(79)},
@@ -141,7 +141,7 @@ TEST_F(CommandQueueTest, TimeTableFollowsTheTimeKind) {
     Bytes table;
   };
   for (const Row& row :
-       {Row{2, BytesOf(g_bWrTime)}, Row{3, BytesOf(g_bWrTime_3)}, Row{0, BytesOf(g_bWrTime_3)}}) {
+       {Row{2, expected::kWrTime}, Row{3, expected::kWrTime_3}, Row{0, expected::kWrTime_3}}) {
     port.m_byWrTimeKind = row.kind;
     port.m_byCmdArray = {134};
     ExpectCalls(port, terminal, {row.table}, {1});
@@ -170,8 +170,8 @@ TEST_F(CommandQueueTest, ThroughTheReceiverTablesAndFramesAreWrappedButTextIsNot
   port.m_bViaOEM = 1;
   port.m_byCmdArray = {32, 110, 1, 30, 70, 33};
   ExpectCalls(port, terminal,
-              {Joined({kSetB2, PassThrough(BytesOf(g_bReadCodePlug))}),
-               PassThrough(BytesOf(g_bReadPowCmd)), kSi, PassThrough(BareFrame(70)), kRh},
+              {Joined({kSetB2, PassThrough(expected::kReadCodePlug)}),
+               PassThrough(expected::kReadPowCmd), kSi, PassThrough(BareFrame(70)), kRh},
               {6, 4, 3, 2, 1});
 }
 

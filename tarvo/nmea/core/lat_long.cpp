@@ -67,78 +67,66 @@ int CDegreesMinutes::WholeDegrees() const {
   return ToInt(std::floor(DecimalDegrees()));
 }
 
-// CLatitude
+// Coordinate
 
-void CLatitude::Empty() {
+namespace tarvo::nmea {
+
+template <class Letters>
+void Coordinate<Letters>::Empty() {
   Value = Angle = 0.0;
-  Hemisphere = NS_UNKNOWN;
+  Hemisphere = 0;
 }
 
-int CLatitude::IsDataValid() const {
-  return Hemisphere == NORTH || Hemisphere == SOUTH;
+template <class Letters>
+int Coordinate<Letters>::IsDataValid() const {
+  return Hemisphere == 1 || Hemisphere == 2;
 }
 
-void CLatitude::Set(double value, const char* hemisphere) {
+template <class Letters>
+void Coordinate<Letters>::Set(double value, const char* hemisphere) {
   Value = Angle = value;
-  Hemisphere = HemisphereOf(hemisphere, 'N', 'S');
+  Hemisphere = HemisphereOf(hemisphere, Letters::kFirst, Letters::kSecond);
 }
 
-void CLatitude::Parse(int value_field, int hemisphere_field, const CSENTENCE& sentence) {
+template <class Letters>
+void Coordinate<Letters>::Parse(int value_field, int hemisphere_field, const CSENTENCE& sentence) {
   Set(sentence.Double(value_field), sentence.Field(hemisphere_field).c_str());
 }
 
-void CLatitude::Write(CSENTENCE& sentence) const {
-  sentence += tarvo::nmea::FormatFixed(Value, 8, 13);
-  sentence += std::string(Hemisphere == NORTH ? "N" : Hemisphere == SOUTH ? "S" : "");
+template <class Letters>
+void Coordinate<Letters>::Write(CSENTENCE& sentence) const {
+  sentence += FormatFixed(Value, 8, Letters::kWidth);
+  sentence += Hemisphere == 1   ? std::string(1, Letters::kFirst)
+              : Hemisphere == 2 ? std::string(1, Letters::kSecond)
+                                : std::string();
 }
 
-const CLatitude& CLatitude::operator=(const CLatitude& other) {
+template <class Letters>
+void Coordinate<Letters>::Assign(const Coordinate& other) {
   Value = Angle = other.Value;
   Hemisphere = other.Hemisphere;
-  return *this;
 }
 
-void CLatitude::vSetRadius(double radians) {
+template <class Letters>
+void Coordinate<Letters>::vSetRadius(double radians) {
   const RadianAngle angle = FromRadians(radians);
   Value = Angle = angle.value;
   Hemisphere = angle.hemisphere;
 }
 
-// CLongitude
+template class Coordinate<NorthSouthLetters>;
+template class Coordinate<EastWestLetters>;
 
-void CLongitude::Empty() {
-  Value = Angle = 0.0;
-  Hemisphere = EW_UNKNOWN;
-}
+}  // namespace tarvo::nmea
 
-int CLongitude::IsDataValid() const {
-  return Hemisphere == EAST || Hemisphere == WEST;
-}
-
-void CLongitude::Set(double value, const char* hemisphere) {
-  Value = Angle = value;
-  Hemisphere = HemisphereOf(hemisphere, 'E', 'W');
-}
-
-void CLongitude::Parse(int value_field, int hemisphere_field, const CSENTENCE& sentence) {
-  Set(sentence.Double(value_field), sentence.Field(hemisphere_field).c_str());
-}
-
-void CLongitude::Write(CSENTENCE& sentence) const {
-  sentence += tarvo::nmea::FormatFixed(Value, 8, 14);
-  sentence += std::string(Hemisphere == EAST ? "E" : Hemisphere == WEST ? "W" : "");
+const CLatitude& CLatitude::operator=(const CLatitude& other) {
+  Assign(other);
+  return *this;
 }
 
 const CLongitude& CLongitude::operator=(const CLongitude& other) {
-  Value = Angle = other.Value;
-  Hemisphere = other.Hemisphere;
+  Assign(other);
   return *this;
-}
-
-void CLongitude::vSetRadius(double radians) {
-  const RadianAngle angle = FromRadians(radians);
-  Value = Angle = angle.value;
-  Hemisphere = angle.hemisphere;
 }
 
 // LATLONG

@@ -20,44 +20,72 @@ class CDegreesMinutes {
   double Angle = 0.0;
 };
 
-class CLatitude : public CDegreesMinutes {
+namespace tarvo::nmea {
+
+// The hemisphere letters of a coordinate and the width its angle is written in.
+struct NorthSouthLetters {
+  static constexpr char kFirst = 'N';   // NORTH
+  static constexpr char kSecond = 'S';  // SOUTH
+  static constexpr int kWidth = 13;
+};
+
+struct EastWestLetters {
+  static constexpr char kFirst = 'E';   // EAST
+  static constexpr char kSecond = 'W';  // WEST
+  static constexpr int kWidth = 14;
+};
+
+// A latitude or a longitude: the two differ only in their hemisphere letters and the width
+// they are written in. Hemisphere is 1 for the first letter, 2 for the second and 0 when the
+// sentence gives neither, as the enumerators NORTHSOUTH and _eastwest number them.
+template <class Letters>
+class Coordinate : public CDegreesMinutes {
+ public:
+  virtual ~Coordinate() = default;
+
+  virtual void Empty();
+  virtual int IsDataValid() const;
+  virtual void Parse(int value_field, int hemisphere_field, const CSENTENCE& sentence);
+  virtual void Set(double value, const char* hemisphere);
+  virtual void Write(CSENTENCE& sentence) const;
+
+  // Sets angle and hemisphere from an angle in radians; zero counts as the second
+  // hemisphere (south, west).
+  void vSetRadius(double radians);
+
+  double Value = 0.0;
+  int Hemisphere = 0;
+
+ protected:
+  Coordinate() = default;
+  Coordinate(const Coordinate&) = default;
+  // Angle takes the other's Value, as the assignment of the classes below always has.
+  void Assign(const Coordinate& other);
+};
+
+extern template class Coordinate<NorthSouthLetters>;
+extern template class Coordinate<EastWestLetters>;
+
+}  // namespace tarvo::nmea
+
+// Hemisphere holds a NORTHSOUTH.
+class CLatitude : public tarvo::nmea::Coordinate<tarvo::nmea::NorthSouthLetters> {
  public:
   CLatitude() = default;
   CLatitude(const CLatitude&) = default;
-  virtual ~CLatitude() = default;
+  ~CLatitude() override = default;
 
-  virtual void Empty();
-  virtual int IsDataValid() const;
-  virtual void Parse(int value_field, int hemisphere_field, const CSENTENCE& sentence);
-  virtual void Set(double value, const char* hemisphere);
-  virtual void Write(CSENTENCE& sentence) const;
   virtual const CLatitude& operator=(const CLatitude& other);
-
-  // Sets angle and hemisphere from an angle in radians; zero counts as south.
-  void vSetRadius(double radians);
-
-  double Value = 0.0;
-  int Hemisphere = NS_UNKNOWN;  // a NORTHSOUTH
 };
 
-class CLongitude : public CDegreesMinutes {
+// Hemisphere holds an _eastwest.
+class CLongitude : public tarvo::nmea::Coordinate<tarvo::nmea::EastWestLetters> {
  public:
   CLongitude() = default;
   CLongitude(const CLongitude&) = default;
-  virtual ~CLongitude() = default;
+  ~CLongitude() override = default;
 
-  virtual void Empty();
-  virtual int IsDataValid() const;
-  virtual void Parse(int value_field, int hemisphere_field, const CSENTENCE& sentence);
-  virtual void Set(double value, const char* hemisphere);
-  virtual void Write(CSENTENCE& sentence) const;
   virtual const CLongitude& operator=(const CLongitude& other);
-
-  // Sets angle and hemisphere from an angle in radians; zero counts as west.
-  void vSetRadius(double radians);
-
-  double Value = 0.0;
-  int Hemisphere = EW_UNKNOWN;  // an _eastwest
 };
 
 // A position: latitude and longitude, read from and written as four sentence fields.

@@ -1,5 +1,6 @@
 #include "tarvo/nmea/core/sentence.h"
 
+#include "tarvo/nmea/core/checksum.h"
 #include "tarvo/nmea/core/hex.h"
 #include "tarvo/nmea/core/internal/numbers.h"
 #include "tarvo/nmea/core/lat_long.h"
@@ -85,19 +86,12 @@ unsigned short CSENTENCE::GetNumberOfDataFields() const {
 }
 
 unsigned char CSENTENCE::ComputeChecksum() const {
-  unsigned char sum = 0;
-  for (std::size_t index = 1; index < Text.size(); ++index) {
-    const char character = Text[index];
-    if (character == '*' || character == '\r' || character == '\n') break;
-    sum ^= static_cast<unsigned char>(character);
-  }
-  return sum;
+  return tarvo::nmea::ChecksumOf(Text);
 }
 
 _NMEA0183_BOOLEAN CSENTENCE::IsChecksumBad(int field) const {
-  const std::string digits = Field(field);
-  if (digits.empty()) return NMEA_UNKNOWN;
-  return HexValue(digits.c_str()) == ComputeChecksum() ? NMEA_FALSE : NMEA_TRUE;
+  return tarvo::nmea::IsChecksumBad(
+      Text, Field(field), [](const std::string& digits) { return HexValue(digits.c_str()); });
 }
 
 int CSENTENCE::ChecksumFieldNumber() const {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "tarvo/nmea/core/checksum.h"
 #include "tarvo/nmea/core/internal/numbers.h"
 
 namespace {
@@ -104,13 +105,7 @@ NMEA_ANGLE CNmeaSentence::Angle(int field) const {
 }
 
 unsigned char CNmeaSentence::ComputeChecksum() const {
-  unsigned char sum = 0;
-  for (std::size_t index = 1; index < Text.size(); ++index) {
-    const char character = Text[index];
-    if (character == '*' || character == '\r' || character == '\n') break;
-    sum ^= static_cast<unsigned char>(character);
-  }
-  return sum;
+  return tarvo::nmea::ChecksumOf(Text);
 }
 
 int CNmeaSentence::ChecksumFieldNumber() const {
@@ -123,9 +118,7 @@ int CNmeaSentence::ChecksumFieldNumber() const {
 }
 
 _NMEA0183_BOOLEAN CNmeaSentence::IsChecksumBad(int field) const {
-  const std::string digits = Field(field);
-  if (digits.empty()) return NMEA_UNKNOWN;
-  return HexValue(digits) == ComputeChecksum() ? NMEA_FALSE : NMEA_TRUE;
+  return tarvo::nmea::IsChecksumBad(Text, Field(field), HexValue);
 }
 
 NMEA_LATITUDE CNmeaSentence::Latitude(int angle_field, int hemisphere_field) const {
