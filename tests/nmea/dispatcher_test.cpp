@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "tarvo/nmea/core/nmea0183.h"
+#include "tarvo/nmea/dispatcher/nmea0183.h"
 
 namespace {
 

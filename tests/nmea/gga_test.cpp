@@ -3,7 +3,7 @@
 #include <ctime>
 #include <string>
 
-#include "tarvo/nmea/core/nmea0183.h"
+#include "tarvo/nmea/dispatcher/nmea0183.h"
 #include "tarvo/nmea/sentences/gga.h"
 
 #include "nmea/support/decoder_samples.h"

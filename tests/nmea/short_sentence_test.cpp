@@ -3,7 +3,7 @@
 #include <string>
 
 #include "nmea/support/decoder_samples.h"
-#include "tarvo/nmea/core/nmea0183.h"
+#include "tarvo/nmea/dispatcher/nmea0183.h"
 
 namespace {
 

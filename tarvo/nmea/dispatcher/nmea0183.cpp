@@ -1,4 +1,4 @@
-#include "tarvo/nmea/core/nmea0183.h"
+#include "tarvo/nmea/dispatcher/nmea0183.h"
 
 #include <cstring>
 #include <utility>
@@ -7,23 +7,11 @@
 
 CNMEA0183::CNMEA0183() {
   vInitialize();
-  // Every decoder but GOA, GOF and GOP, which are owned without being reachable by Parse.
-  ResponseTable = {
-      &AAMDecoder, &ALMDecoder, &APBDecoder, &ASDDecoder, &BECDecoder, &BODDecoder,
-      &BWCDecoder, &BWRDecoder, &BWWDecoder, &DBTDecoder, &DCNDecoder, &DPTDecoder,
-      &FSIDecoder, &GDADecoder, &GDFDecoder, &GDPDecoder, &GGADecoder, &GLADecoder,
-      &GLCDecoder, &GLFDecoder, &GLLDecoder, &GLPDecoder, &GSADecoder, &GSVDecoder,
-      &GTDDecoder, &GXADecoder, &GXFDecoder, &GXPDecoder, &HCCDecoder, &HDGDecoder,
-      &HDMDecoder, &HDTDecoder, &HSCDecoder, &IMADecoder, &LCDDecoder, &MHUDecoder,
-      &MTADecoder, &MTWDecoder, &MWVDecoder, &OLNDecoder, &OSDDecoder, &ProprietaryDecoder,
-      &RMADecoder, &RMBDecoder, &RMCDecoder, &ROTDecoder, &RPMDecoder, &RSADecoder,
-      &RSDDecoder, &RTEDecoder, &SFIDecoder, &STNDecoder, &TEPDecoder, &TRFDecoder,
-      &TTMDecoder, &VBWDecoder, &VHWDecoder, &VDRDecoder, &VLWDecoder, &VPWDecoder,
-      &VTGDecoder, &VWEDecoder, &WCVDecoder, &WDCDecoder, &WDRDecoder, &WNCDecoder,
-      &WPLDecoder, &XDRDecoder, &XTEDecoder, &XTRDecoder, &ZDADecoder, &ZFIDecoder,
-      &ZFODecoder, &ZLZDecoder, &ZPIDecoder, &ZTADecoder, &ZTEDecoder, &ZTGDecoder,
-      &ZTIDecoder, &ZWPDecoder, &ZZUDecoder,
-  };
+#define TARVO_NMEA_ADD_TO_TABLE(Decoder, member, route)                        \
+  if (tarvo::nmea::DecoderRoute::route == tarvo::nmea::DecoderRoute::kInTable) \
+    ResponseTable.push_back(&member);
+  TARVO_NMEA_DECODERS(TARVO_NMEA_ADD_TO_TABLE)
+#undef TARVO_NMEA_ADD_TO_TABLE
   vSortResponseTable();
   vSetContainerPointers();
 }
@@ -63,12 +51,7 @@ int CNMEA0183::Parse() {
   last_search_comparisons_ = 0;
   last_decoder_ = nullptr;
   if (!IsGood()) return 0;
-  const std::string address = Sentence.Field(0);
-  std::string mnemonic;
-  if (!address.empty() && address.front() == 'P')
-    mnemonic = "P";
-  else
-    mnemonic = address.size() > 3 ? address.substr(address.size() - 3) : address;
+  const std::string mnemonic = MnemonicOf(Sentence.Field(0));
 
   const auto found = tarvo::nmea::BoundedBinarySearch(ResponseTable.size(), [&](std::size_t i) {
     return std::strcmp(mnemonic.c_str(), ResponseTable[i]->Mnemonic.c_str());
