@@ -5,6 +5,18 @@
 
 #include "tarvo/nmea/core/bounded_search.h"
 
+namespace {
+
+// The reason a decoder gave through SetErrorMessage, as a refusal of Parse.
+ParseRefusal RefusalOfDecoder(const RESPONSE& decoder) {
+  const std::string& message = decoder.ErrorMessage();
+  if (message == tarvo::nmea::kInvalidChecksumMessage) return ParseRefusal::kBadChecksum;
+  if (message == tarvo::nmea::kMissingChecksumMessage) return ParseRefusal::kMissingChecksum;
+  return ParseRefusal::kRefusedByDecoder;
+}
+
+}  // namespace
+
 CNMEA0183::CNMEA0183() {
   vInitialize();
 #define TARVO_NMEA_ADD_TO_TABLE(Decoder, member, route)                        \
@@ -41,27 +53,41 @@ void CNMEA0183::vSortResponseTable() {
   }
 }
 
-int CNMEA0183::IsGood() const {
+ParseRefusal CNMEA0183::FramingRefusal() const {
   const std::string& text = Sentence.Text;
-  if (text.size() < 3) return 0;
-  return text.front() == '$' && text[text.size() - 2] == '\r' && text.back() == '\n' ? 1 : 0;
+  if (text.empty() || text.front() != '$') return ParseRefusal::kNoStartCharacter;
+  if (text.size() < 3 || text[text.size() - 2] != '\r' || text.back() != '\n')
+    return ParseRefusal::kNoLineEnd;
+  return ParseRefusal::kNone;
+}
+
+int CNMEA0183::IsGood() const {
+  return FramingRefusal() == ParseRefusal::kNone ? 1 : 0;
 }
 
 int CNMEA0183::Parse() {
   last_search_comparisons_ = 0;
   last_decoder_ = nullptr;
-  if (!IsGood()) return 0;
+  last_refusal_ = FramingRefusal();
+  if (last_refusal_ != ParseRefusal::kNone) return 0;
   const std::string mnemonic = MnemonicOf(Sentence.Field(0));
 
   const auto found = tarvo::nmea::BoundedBinarySearch(ResponseTable.size(), [&](std::size_t i) {
     return std::strcmp(mnemonic.c_str(), ResponseTable[i]->Mnemonic.c_str());
   });
   last_search_comparisons_ = found.comparisons;
-  if (found.index < 0) return 0;
+  if (found.index < 0) {
+    last_refusal_ = ParseRefusal::kUnknownType;
+    return 0;
+  }
   RESPONSE* decoder = ResponseTable[static_cast<std::size_t>(found.index)];
   last_decoder_ = decoder;
+  decoder->ClearErrorMessage();
   const int result = decoder->Parse(Sentence);
-  if (result == 1) PlainEnglishText = decoder->PlainEnglish();
+  if (result == 1)
+    PlainEnglishText = decoder->PlainEnglish();
+  else
+    last_refusal_ = RefusalOfDecoder(*decoder);
   return result;
 }
 

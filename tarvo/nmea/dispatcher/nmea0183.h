@@ -6,6 +6,7 @@
 #include "tarvo/nmea/core/response.h"
 #include "tarvo/nmea/core/sentence.h"
 #include "tarvo/nmea/dispatcher/decoder_list.h"
+#include "tarvo/nmea/dispatcher/parse_refusal.h"
 
 // The NMEA sentence dispatcher. It owns one decoder of every sentence type and routes a
 // sentence to the decoder of its mnemonic: "P" for every proprietary sentence, otherwise the
@@ -24,8 +25,16 @@ class CNMEA0183 {
   // 1 when the sentence starts with "$" and ends with CR LF.
   virtual int IsGood() const;
   // 1 when the decoder of the sentence's mnemonic took it in; then PlainEnglishText holds
-  // that decoder's description.
+  // that decoder's description. When it returns 0, LastRefusal says why.
   virtual int Parse();
+
+  // Why the last Parse returned 0; kNone after one that returned 1.
+  ParseRefusal LastRefusal() const { return last_refusal_; }
+  // The same as a short text: "no CR LF last", "Invalid Checksum", ...
+  const char* LastRefusalText() const { return RefusalText(last_refusal_); }
+  // What the framing alone says of the sentence: kNoStartCharacter, kNoLineEnd, or kNone when
+  // IsGood is 1.
+  ParseRefusal FramingRefusal() const;
 
   // The mnemonic Parse looks up for an address field: "P" for every proprietary sentence,
   // otherwise the last three characters (the whole field when shorter).
@@ -60,4 +69,5 @@ class CNMEA0183 {
 
   RESPONSE* last_decoder_ = nullptr;
   int last_search_comparisons_ = 0;
+  ParseRefusal last_refusal_ = ParseRefusal::kNone;
 };
