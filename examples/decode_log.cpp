@@ -13,17 +13,6 @@
 #define TARVO_DEFAULT_LOG "survey_point.nmea"
 #endif
 
-namespace {
-
-// Why the dispatcher's decoder refused its sentence: the decoders refuse on the checksum only.
-std::string RefusalReason(const CSENTENCE& sentence) {
-  const int field = sentence.ChecksumFieldNumber();
-  if (field == 0 || sentence.IsChecksumBad(field) == NMEA_UNKNOWN) return "Missing Checksum";
-  return "Invalid Checksum";
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
   const std::string path = argc > 1 ? argv[1] : TARVO_DEFAULT_LOG;
   std::ifstream log(path);
@@ -35,23 +24,30 @@ int main(int argc, char** argv) {
   int decoded = 0, refused = 0, unknown = 0;
   std::string line;
   while (std::getline(log, line)) {
+    // std::getline keeps no line end, and Parse wants the CR LF of the sentence.
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.empty() || line.front() != '$') continue;
     line += "\r\n";
     nmea << line.c_str();
     const std::string address = nmea.Sentence.Field(0);
-    if (nmea.Parse()) {
-      ++decoded;
-      std::cout << address << "  " << nmea.LastDecoder()->Mnemonic << "  "
-                << (nmea.PlainEnglishText.empty() ? "(decoded; no description)"
-                                                  : nmea.PlainEnglishText)
-                << "\n";
-    } else if (nmea.LastDecoder() != nullptr) {
-      ++refused;
-      std::cout << address << "  refused: " << RefusalReason(nmea.Sentence) << "\n";
-    } else {
-      ++unknown;
-      std::cout << address << "  unknown sentence type\n";
+    nmea.Parse();
+    switch (nmea.LastRefusal()) {
+      case ParseRefusal::kNone:
+        ++decoded;
+        std::cout << address << "  " << nmea.LastDecoder()->Mnemonic << "  "
+                  << (nmea.PlainEnglishText.empty() ? "(decoded; no description)"
+                                                    : nmea.PlainEnglishText)
+                  << "\n";
+        break;
+      case ParseRefusal::kNoStartCharacter:  // a blank line or a comment
+        break;
+      case ParseRefusal::kUnknownType:
+        ++unknown;
+        std::cout << address << "  unknown sentence type\n";
+        break;
+      default:
+        ++refused;
+        std::cout << address << "  refused: " << nmea.LastRefusalText() << "\n";
+        break;
     }
   }
   std::cout << "\n"

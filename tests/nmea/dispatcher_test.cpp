@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <sstream>
 #include <string>
 
-#include "tarvo/nmea/core/nmea0183.h"
+#include "tarvo/nmea/dispatcher/nmea0183.h"
 
 namespace {
 
@@ -26,6 +28,79 @@ TEST(Dispatcher, FramingIsTestedBeforeAnything) {
     EXPECT_EQ(nmea.Parse(), 0) << text;
     EXPECT_EQ(nmea.PlainEnglishText, "before");
     EXPECT_EQ(nmea.LastDecoder(), nullptr);
+  }
+}
+
+// The first line of a text as std::getline gives it: without its LF, and with the CR of a
+// CR LF line end still on it.
+std::string FirstLineOf(const std::string& text) {
+  std::istringstream in(text);
+  std::string line;
+  std::getline(in, line);
+  return line;
+}
+
+// A decoder that refuses for a reason other than its checksum, as one that needs a number of
+// fields would.
+class FieldCountDecoder : public RESPONSE {
+ public:
+  FieldCountDecoder() { Mnemonic = "GST"; }
+  void Empty() override {}
+  int Parse(const CSENTENCE& sentence) override {
+    if (sentence.GetNumberOfDataFields() >= 8) return 1;
+    SetErrorMessage("Too few fields");
+    return 0;
+  }
+};
+
+TEST(Dispatcher, SaysWhyASentenceWasRefused) {
+  const std::string gga = "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47";
+  struct Case {
+    std::string text;
+    ParseRefusal refusal;
+    std::string refusal_text;
+  } cases[] = {
+      {gga + "\r\n", ParseRefusal::kNone, ""},
+      // GGA tests a checksum that is there; only RMA, RMB and RMC require one.
+      {"$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,\r\n", ParseRefusal::kNone,
+       ""},
+      {gga.substr(1) + "\r\n", ParseRefusal::kNoStartCharacter, "no \"$\" first"},
+      {"", ParseRefusal::kNoStartCharacter, "no \"$\" first"},
+      {"\r\n", ParseRefusal::kNoStartCharacter, "no \"$\" first"},
+      {FirstLineOf(gga + "\n"), ParseRefusal::kNoLineEnd, "no CR LF last"},
+      {FirstLineOf(gga + "\r\n"), ParseRefusal::kNoLineEnd, "no CR LF last"},
+      {gga + "\n", ParseRefusal::kNoLineEnd, "no CR LF last"},
+      {"$\n", ParseRefusal::kNoLineEnd, "no CR LF last"},
+      {"$GPTXT,01,01,02,ANTSTATUS=OK*3B\r\n", ParseRefusal::kUnknownType,
+       "no decoder for this sentence type"},
+      {"$\r\n", ParseRefusal::kUnknownType, "no decoder for this sentence type"},
+      {"$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*48\r\n",
+       ParseRefusal::kBadChecksum, "Invalid Checksum"},
+      {"$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W*6B\r\n",
+       ParseRefusal::kBadChecksum, "Invalid Checksum"},
+      {"$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W\r\n",
+       ParseRefusal::kMissingChecksum, "Missing Checksum"},
+      {"$GPGST,172814.0,0.006,0.023*6B\r\n", ParseRefusal::kRefusedByDecoder,
+       "refused by its decoder"},
+      {"$GPGST,172814.0,0.006,0.023,0.020,273.6,0.023,0.020,0.031*6A\r\n", ParseRefusal::kNone, ""},
+  };
+  // One dispatcher for every case, so that no reason outlives its sentence.
+  CNMEA0183 nmea;
+  FieldCountDecoder gst;
+  nmea.ResponseTable.insert(
+      std::lower_bound(nmea.ResponseTable.begin(), nmea.ResponseTable.end(), gst.Mnemonic,
+                       [](const RESPONSE* entry, const std::string& mnemonic) {
+                         return entry->Mnemonic < mnemonic;
+                       }),
+      &gst);
+  for (const Case& c : cases) {
+    nmea << c.text.c_str();
+    const bool framed =
+        c.refusal != ParseRefusal::kNoStartCharacter && c.refusal != ParseRefusal::kNoLineEnd;
+    EXPECT_EQ(nmea.IsGood(), framed ? 1 : 0) << c.text;
+    EXPECT_EQ(nmea.Parse(), c.refusal == ParseRefusal::kNone ? 1 : 0) << c.text;
+    EXPECT_EQ(nmea.LastRefusal(), c.refusal) << c.text;
+    EXPECT_EQ(nmea.LastRefusalText(), c.refusal_text) << c.text;
   }
 }
 

@@ -7,13 +7,6 @@
 namespace tarvo::tool {
 namespace {
 
-// The dispatcher's decoders refuse a sentence on its checksum only.
-std::string RefusalReason(const CSENTENCE& sentence) {
-  const int field = sentence.ChecksumFieldNumber();
-  if (field == 0 || sentence.IsChecksumBad(field) == NMEA_UNKNOWN) return "Missing Checksum";
-  return "Invalid Checksum";
-}
-
 bool HasOnlyPrintableCharacters(const std::string& line) {
   return std::all_of(line.begin(), line.end(),
                      [](unsigned char c) { return c >= 0x20 && c < 0x7F; });
@@ -27,20 +20,22 @@ void SentenceReporter::Line(std::string line) {
     ++per_status_["blank"];
     return;
   }
-  if (line.front() != '$') {
+  nmea_ << (line + "\r\n").c_str();
+  if (nmea_.FramingRefusal() == ParseRefusal::kNoStartCharacter) {
     ++per_status_["not NMEA"];
     return;
   }
   if (!HasOnlyPrintableCharacters(line)) return FramingError(line);
 
-  nmea_ << (line + "\r\n").c_str();
   const std::string address = nmea_.Sentence.Field(0);
-  if (nmea_.Parse()) {
-    Report("decoded", "", nmea_.LastDecoder(), address);
-  } else if (nmea_.LastDecoder() != nullptr) {
-    Report("refused", RefusalReason(nmea_.Sentence), nmea_.LastDecoder(), address);
-  } else {
-    Report("unknown", "", nullptr, address);
+  nmea_.Parse();
+  switch (nmea_.LastRefusal()) {
+    case ParseRefusal::kNone:
+      return Report("decoded", "", nmea_.LastDecoder(), address);
+    case ParseRefusal::kUnknownType:
+      return Report("unknown", "", nullptr, address);
+    default:
+      return Report("refused", nmea_.LastRefusalText(), nmea_.LastDecoder(), address);
   }
 }
 

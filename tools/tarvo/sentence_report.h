@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tarvo/nmea/core/nmea0183.h"
+#include "tarvo/nmea/dispatcher/nmea0183.h"
 
 namespace tarvo::tool {
 

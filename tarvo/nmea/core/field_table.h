@@ -14,7 +14,8 @@
 //
 // Rows are in the order Write appends them; Parse reads them in the same order. The few
 // exceptions a decoder has are stated on its row (KeptByEmpty, NotAssigned, ...) or, when
-// rarer, by a small codec of its own: any type with Read/Write/Empty/Visit serves.
+// rarer, by a small codec of its own: any type with kWidth, Read and Visit, and Write and
+// Empty where the member is written and emptied, serves (see CheckCodec).
 
 #include <cstddef>
 #include <functional>
@@ -357,18 +358,82 @@ struct DecimalInHexOutCodec : IntegerCodec {
   }
 };
 
+namespace codec_check {
+
+// A codec that declares a member named Write or Empty, of whatever signature, makes the name
+// ambiguous in a class derived from it and from one of these, so taking its address fails.
+struct NamesWrite {
+  void Write();
+};
+struct NamesEmpty {
+  void Empty();
+};
+template <class Codec>
+struct WithWrite : Codec, NamesWrite {};
+template <class Codec>
+struct WithEmpty : Codec, NamesEmpty {};
+
+}  // namespace codec_check
+
+// True when the codec declares Write (or Empty) at all, whether or not it fits the member.
+template <class Codec>
+concept DeclaresWrite = !requires {
+  &codec_check::WithWrite<Codec>::Write;
+};
+template <class Codec>
+concept DeclaresEmpty = !requires {
+  &codec_check::WithEmpty<Codec>::Empty;
+};
+
+// Whether a codec has Write (or Empty) for a member of type Value: a codec without one makes
+// a member that is never written (or that Empty keeps).
+template <class Codec, class Value>
+concept WritesValue = requires(const Codec& codec, CSENTENCE& s, const Value& value) {
+  codec.Write(s, value);
+};
+template <class Codec, class Value>
+concept EmptiesValue = requires(const Codec& codec, Value& value) {
+  codec.Empty(value);
+};
+
+// Stops the build at a codec that does not fit its member: Read and Visit are required, and
+// a Write or Empty that is declared must take the member, so that a wrong signature is never
+// taken for "not written" or "kept by Empty".
+template <class Codec, class Value>
+constexpr void CheckCodec() {
+  static_assert(
+      requires { static_cast<int>(Codec::kWidth); },
+      "a codec needs `static constexpr int kWidth`, the number of fields a value takes");
+  static_assert(
+      requires(const Codec& codec, const CSENTENCE& s, Value& value) { codec.Read(s, 0, value); },
+      "a codec needs `void Read(const CSENTENCE&, int field, Value&) const` for the member");
+  static_assert(
+      requires(const Codec& codec, MemberVisitor& v, const Value& value) {
+        codec.Visit(v, "name", value);
+      },
+      "a codec needs `void Visit(MemberVisitor&, const char* name, const Value&) const` for "
+      "the member");
+  static_assert(!DeclaresWrite<Codec> || WritesValue<Codec, Value>,
+                "a codec's Write must be `void Write(CSENTENCE&, const Value&) const` for the "
+                "member; leave Write out for a member that is never written");
+  static_assert(!DeclaresEmpty<Codec> || EmptiesValue<Codec, Value>,
+                "a codec's Empty must be `void Empty(Value&) const` for the member; leave Empty "
+                "out for a member that Empty keeps");
+}
+
 // Builds the row of one member from its codec.
 template <class Owner, class Value, class Codec>
 FieldSpec<Owner> MemberField(Value Owner::*member, int field, const char* name, Codec codec) {
+  CheckCodec<Codec, Value>();
   FieldSpec<Owner> row;
   row.name = name;
   row.parse = [=](Owner& owner, const CSENTENCE& s, int first) {
     codec.Read(s, first + field, owner.*member);
   };
-  if constexpr (requires(CSENTENCE & s, const Value& value) { codec.Write(s, value); }) {
+  if constexpr (WritesValue<Codec, Value>) {
     row.write = [=](const Owner& owner, CSENTENCE& s) { codec.Write(s, owner.*member); };
   }
-  if constexpr (requires(Value & value) { codec.Empty(value); }) {
+  if constexpr (EmptiesValue<Codec, Value>) {
     row.empty = [=](Owner& owner) { codec.Empty(owner.*member); };
   }
   row.assign = [=](Owner& owner, const Owner& other) { owner.*member = other.*member; };
@@ -379,6 +444,8 @@ FieldSpec<Owner> MemberField(Value Owner::*member, int field, const char* name, 
 // Builds the row of an array member whose element i reads from field first + i x width.
 template <class Owner, class Array, class Codec>
 FieldSpec<Owner> ArrayMemberField(Array Owner::*member, int first, const char* name, Codec codec) {
+  using Element = std::remove_cvref_t<decltype(*std::begin(std::declval<Array&>()))>;
+  CheckCodec<Codec, Element>();
   FieldSpec<Owner> row;
   row.name = name;
   row.parse = [=](Owner& owner, const CSENTENCE& s, int base) {
@@ -388,13 +455,12 @@ FieldSpec<Owner> ArrayMemberField(Array Owner::*member, int first, const char* n
       field += Codec::kWidth;
     }
   };
-  using Element = std::remove_cvref_t<decltype(*std::begin(std::declval<Array&>()))>;
-  if constexpr (requires(CSENTENCE & s, const Element& value) { codec.Write(s, value); }) {
+  if constexpr (WritesValue<Codec, Element>) {
     row.write = [=](const Owner& owner, CSENTENCE& s) {
       for (const auto& element : owner.*member) codec.Write(s, element);
     };
   }
-  if constexpr (requires(Element & value) { codec.Empty(value); }) {
+  if constexpr (EmptiesValue<Codec, Element>) {
     row.empty = [=](Owner& owner) {
       for (auto& element : owner.*member) codec.Empty(element);
     };

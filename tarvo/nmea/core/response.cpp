@@ -8,7 +8,9 @@ std::string RESPONSE::PlainEnglish() const {
   return {};
 }
 
-void RESPONSE::SetErrorMessage(const std::string&) {}
+void RESPONSE::SetErrorMessage(const std::string& message) {
+  error_message_ = message;
+}
 
 void RESPONSE::SetContainer(CNMEA0183* container) {
   Container = container;
@@ -27,11 +29,11 @@ int RESPONSE::PassesChecksumGuard(const CSENTENCE& sentence, ChecksumGuard guard
   const _NMEA0183_BOOLEAN bad =
       checksum_field == 0 ? NMEA_UNKNOWN : sentence.IsChecksumBad(checksum_field);
   if (bad == NMEA_TRUE) {
-    SetErrorMessage("Invalid Checksum");
+    SetErrorMessage(tarvo::nmea::kInvalidChecksumMessage);
     return 0;
   }
   if (bad == NMEA_UNKNOWN && guard == ChecksumGuard::kStrict) {
-    SetErrorMessage("Missing Checksum");
+    SetErrorMessage(tarvo::nmea::kMissingChecksumMessage);
     return 0;
   }
   return 1;

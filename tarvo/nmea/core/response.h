@@ -7,6 +7,12 @@
 
 class CNMEA0183;
 
+namespace tarvo::nmea {
+// The refusals PassesChecksumGuard reports through SetErrorMessage.
+inline constexpr const char* kInvalidChecksumMessage = "Invalid Checksum";
+inline constexpr const char* kMissingChecksumMessage = "Missing Checksum";
+}  // namespace tarvo::nmea
+
 // How a decoder judges a sentence's checksum before reading it.
 enum class ChecksumGuard {
   kNone,    // no test: every sentence is taken
@@ -27,8 +33,12 @@ class RESPONSE {
   // 1 when the sentence was taken in, 0 when refused.
   virtual int Parse(const CSENTENCE& sentence) = 0;
   virtual std::string PlainEnglish() const;
-  // Receives the reason a sentence was refused; the base stores nothing.
+  // Receives the reason a sentence was refused; the base keeps it for ErrorMessage.
   virtual void SetErrorMessage(const std::string& message);
+  // The reason the base last received, until ClearErrorMessage: a dispatcher clears it before
+  // handing over a sentence and reads it when the sentence is refused.
+  const std::string& ErrorMessage() const { return error_message_; }
+  void ClearErrorMessage() { error_message_.clear(); }
   virtual void SetContainer(CNMEA0183* container);
   // The header write: the sentence becomes "$" + TalkerId + Mnemonic.
   virtual int Write(CSENTENCE& sentence);
@@ -43,4 +53,7 @@ class RESPONSE {
   // Applies the guard to the checksum that follows the sentence's "*", reports a refusal
   // through SetErrorMessage and returns 0 for it, else 1.
   int PassesChecksumGuard(const CSENTENCE& sentence, ChecksumGuard guard);
+
+ private:
+  std::string error_message_;
 };

@@ -1,0 +1,107 @@
+#include "tarvo/nmea/dispatcher/nmea0183.h"
+
+#include <cstring>
+#include <utility>
+
+#include "tarvo/nmea/core/bounded_search.h"
+
+namespace {
+
+// The reason a decoder gave through SetErrorMessage, as a refusal of Parse.
+ParseRefusal RefusalOfDecoder(const RESPONSE& decoder) {
+  const std::string& message = decoder.ErrorMessage();
+  if (message == tarvo::nmea::kInvalidChecksumMessage) return ParseRefusal::kBadChecksum;
+  if (message == tarvo::nmea::kMissingChecksumMessage) return ParseRefusal::kMissingChecksum;
+  return ParseRefusal::kRefusedByDecoder;
+}
+
+}  // namespace
+
+CNMEA0183::CNMEA0183() {
+  vInitialize();
+#define TARVO_NMEA_ADD_TO_TABLE(Decoder, member, route)                        \
+  if (tarvo::nmea::DecoderRoute::route == tarvo::nmea::DecoderRoute::kInTable) \
+    ResponseTable.push_back(&member);
+  TARVO_NMEA_DECODERS(TARVO_NMEA_ADD_TO_TABLE)
+#undef TARVO_NMEA_ADD_TO_TABLE
+  vSortResponseTable();
+  vSetContainerPointers();
+}
+
+CNMEA0183::~CNMEA0183() {
+  vInitialize();
+}
+
+void CNMEA0183::vInitialize() {}
+
+void CNMEA0183::vSetContainerPointers() {
+  for (RESPONSE* decoder : ResponseTable) decoder->SetContainer(this);
+}
+
+void CNMEA0183::vSortResponseTable() {
+  // Full passes until one makes no swap; equal mnemonics keep their order.
+  bool swapped = true;
+  while (swapped) {
+    swapped = false;
+    for (std::size_t i = 0; i + 1 < ResponseTable.size(); ++i) {
+      if (std::strcmp(ResponseTable[i]->Mnemonic.c_str(), ResponseTable[i + 1]->Mnemonic.c_str()) >
+          0) {
+        std::swap(ResponseTable[i], ResponseTable[i + 1]);
+        swapped = true;
+      }
+    }
+  }
+}
+
+ParseRefusal CNMEA0183::FramingRefusal() const {
+  const std::string& text = Sentence.Text;
+  if (text.empty() || text.front() != '$') return ParseRefusal::kNoStartCharacter;
+  if (text.size() < 3 || text[text.size() - 2] != '\r' || text.back() != '\n')
+    return ParseRefusal::kNoLineEnd;
+  return ParseRefusal::kNone;
+}
+
+int CNMEA0183::IsGood() const {
+  return FramingRefusal() == ParseRefusal::kNone ? 1 : 0;
+}
+
+int CNMEA0183::Parse() {
+  last_search_comparisons_ = 0;
+  last_decoder_ = nullptr;
+  last_refusal_ = FramingRefusal();
+  if (last_refusal_ != ParseRefusal::kNone) return 0;
+  const std::string mnemonic = MnemonicOf(Sentence.Field(0));
+
+  const auto found = tarvo::nmea::BoundedBinarySearch(ResponseTable.size(), [&](std::size_t i) {
+    return std::strcmp(mnemonic.c_str(), ResponseTable[i]->Mnemonic.c_str());
+  });
+  last_search_comparisons_ = found.comparisons;
+  if (found.index < 0) {
+    last_refusal_ = ParseRefusal::kUnknownType;
+    return 0;
+  }
+  RESPONSE* decoder = ResponseTable[static_cast<std::size_t>(found.index)];
+  last_decoder_ = decoder;
+  decoder->ClearErrorMessage();
+  const int result = decoder->Parse(Sentence);
+  if (result == 1)
+    PlainEnglishText = decoder->PlainEnglish();
+  else
+    last_refusal_ = RefusalOfDecoder(*decoder);
+  return result;
+}
+
+std::string CNMEA0183::MnemonicOf(const std::string& address) {
+  if (!address.empty() && address.front() == 'P') return "P";
+  return address.size() > 3 ? address.substr(address.size() - 3) : address;
+}
+
+CNMEA0183& CNMEA0183::operator<<(const char* text) {
+  Sentence = std::string(text == nullptr ? "" : text);
+  return *this;
+}
+
+CNMEA0183& CNMEA0183::operator>>(std::string& text) {
+  text = Sentence.Text;
+  return *this;
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tarvo/nmea/core/response.h"
+#include "tarvo/nmea/core/sentence.h"
+#include "tarvo/nmea/dispatcher/decoder_list.h"
+#include "tarvo/nmea/dispatcher/parse_refusal.h"
+
+// The NMEA sentence dispatcher. It owns one decoder of every sentence type and routes a
+// sentence to the decoder of its mnemonic: "P" for every proprietary sentence, otherwise the
+// last three characters of the address field (the talker is ignored).
+//
+//   CNMEA0183 nmea;
+//   nmea << "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47\r\n";
+//   if (nmea.Parse()) use(nmea.GGADecoder.Position, nmea.PlainEnglishText);
+class CNMEA0183 {
+ public:
+  CNMEA0183();
+  CNMEA0183(const CNMEA0183&) = delete;  // the table points into the object itself
+  CNMEA0183& operator=(const CNMEA0183&) = delete;
+  virtual ~CNMEA0183();
+
+  // 1 when the sentence starts with "$" and ends with CR LF.
+  virtual int IsGood() const;
+  // 1 when the decoder of the sentence's mnemonic took it in; then PlainEnglishText holds
+  // that decoder's description. When it returns 0, LastRefusal says why.
+  virtual int Parse();
+
+  // Why the last Parse returned 0; kNone after one that returned 1.
+  ParseRefusal LastRefusal() const { return last_refusal_; }
+  // The same as a short text: "no CR LF last", "Invalid Checksum", ...
+  const char* LastRefusalText() const { return RefusalText(last_refusal_); }
+  // What the framing alone says of the sentence: kNoStartCharacter, kNoLineEnd, or kNone when
+  // IsGood is 1.
+  ParseRefusal FramingRefusal() const;
+
+  // The mnemonic Parse looks up for an address field: "P" for every proprietary sentence,
+  // otherwise the last three characters (the whole field when shorter).
+  static std::string MnemonicOf(const std::string& address);
+
+  CNMEA0183& operator<<(const char* text);
+  CNMEA0183& operator>>(std::string& text);
+
+  // The decoder the last Parse handed the sentence to (whether it took it or refused it),
+  // or null when the framing was bad or no decoder has the sentence's mnemonic.
+  RESPONSE* LastDecoder() const { return last_decoder_; }
+  // The number of table entries the last Parse compared its mnemonic with.
+  int LastSearchComparisons() const { return last_search_comparisons_; }
+
+  CSENTENCE Sentence;
+  std::vector<RESPONSE*> ResponseTable;
+
+  // One member per row of decoder_list.h, named and typed as the row gives it: GGADecoder of
+  // type GGA, ProprietaryDecoder of type PROPRIETARY, ...
+#define TARVO_NMEA_DECLARE_DECODER(Decoder, member, route) Decoder member;
+  TARVO_NMEA_DECODERS(TARVO_NMEA_DECLARE_DECODER)
+#undef TARVO_NMEA_DECLARE_DECODER
+
+  std::string PlainEnglishText;
+
+ protected:
+  void vSetContainerPointers();
+  void vSortResponseTable();
+
+ private:
+  void vInitialize();
+
+  RESPONSE* last_decoder_ = nullptr;
+  int last_search_comparisons_ = 0;
+  ParseRefusal last_refusal_ = ParseRefusal::kNone;
+};
