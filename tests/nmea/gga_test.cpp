@@ -162,6 +162,8 @@ class NameRecorder : public MemberVisitor {
   void Time(const char* name, const platform::TimeValue&) override { Add(name); }
   void Position(const char* name, const LATLONG&) override { Add(name); }
   void Enumeration(const char* name, int, const char*) override { Add(name); }
+  void Utc(const char* name, tarvo::nmea::UtcTime) override { Add(name); }
+  void Absent(const char* name) override { Add(name); }
   void BeginArray(const char* name) override { Add(name); }
   void EndArray() override {}
   void BeginRecord(const char* name) override { Add(name); }

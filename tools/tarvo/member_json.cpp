@@ -24,6 +24,10 @@ class JsonBuilder : public MemberVisitor {
   void Enumeration(const char* name, int, const char* enumerator) override {
     Put(name, enumerator);
   }
+  void Utc(const char* name, tarvo::nmea::UtcTime value) override {
+    Put(name, tarvo::nmea::IsoText(value));
+  }
+  void Absent(const char* name) override { Put(name, nullptr); }
   void BeginArray(const char* name) override { Open(name, Json::array()); }
   void EndArray() override { open_.pop_back(); }
   void BeginRecord(const char* name) override { Open(name, Json::object()); }

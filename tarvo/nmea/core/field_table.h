@@ -22,6 +22,7 @@
 #include <initializer_list>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -358,6 +359,60 @@ struct DecimalInHexOutCodec : IntegerCodec {
   }
 };
 
+// A member that may be absent, std::optional<Value>, read with an inner codec: absent when
+// every field the value takes is empty, and then written as empty fields and shown to a
+// visitor as absent.
+template <class Inner>
+struct OptionalCodec {
+  static constexpr int kWidth = Inner::kWidth;
+  Inner inner;
+
+  template <class Value>
+  void Read(const CSENTENCE& s, int field, std::optional<Value>& value) const {
+    bool any = false;
+    for (int i = 0; i < kWidth; ++i) any = any || !s.Field(field + i).empty();
+    if (!any) {
+      value.reset();
+      return;
+    }
+    Value read{};
+    inner.Read(s, field, read);
+    value = std::move(read);
+  }
+  template <class Value>
+  void Write(CSENTENCE& s, const std::optional<Value>& value) const {
+    if (value) return inner.Write(s, *value);
+    for (int i = 0; i < kWidth; ++i) s += std::string();
+  }
+  template <class Value>
+  void Empty(std::optional<Value>& value) const {
+    value.reset();
+  }
+  template <class Value>
+  void Visit(MemberVisitor& v, const char* name, const std::optional<Value>& value) const {
+    if (value)
+      inner.Visit(v, name, *value);
+    else
+      v.Absent(name);
+  }
+};
+
+// The codec an optional member of a plain type is read with unless its row says otherwise.
+template <class Value>
+struct PlainCodecOf;
+template <>
+struct PlainCodecOf<double> {
+  using Type = DoubleCodec;
+};
+template <>
+struct PlainCodecOf<int> {
+  using Type = IntegerCodec;
+};
+template <>
+struct PlainCodecOf<std::string> {
+  using Type = TextCodec;
+};
+
 namespace codec_check {
 
 // A codec that declares a member named Write or Empty, of whatever signature, makes the name
@@ -540,6 +595,14 @@ template <class Owner, class Array>
 FieldSpec<Owner> RecordArrayField(Array Owner::*member, int first_field, const char* name) {
   using Record = std::remove_cvref_t<decltype(*std::begin(std::declval<Array&>()))>;
   return ArrayMemberField(member, first_field, name, RecordCodec<Record::kFieldCount>{});
+}
+
+// A member that may be absent: OptionalField(&GNS::Altitude, 9, "Altitude") reads a double,
+// an int or a text with its usual codec; another inner codec can be given.
+template <class Owner, class Value, class Inner = typename PlainCodecOf<Value>::Type>
+FieldSpec<Owner> OptionalField(std::optional<Value> Owner::*member, int field, const char* name,
+                               Inner inner = {}) {
+  return MemberField(member, field, name, OptionalCodec<Inner>{std::move(inner)});
 }
 
 template <class Owner>

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "tarvo/nmea/core/utc_time.h"
 #include "tarvo/platform/time_value.h"
 
 class LATLONG;
@@ -20,6 +21,10 @@ class MemberVisitor {
   virtual void Position(const char* name, const LATLONG& value) = 0;
   // An enumeration member: its value and the name of its enumerator.
   virtual void Enumeration(const char* name, int value, const char* enumerator) = 0;
+  // A moment in UTC.
+  virtual void Utc(const char* name, tarvo::nmea::UtcTime value) = 0;
+  // A member whose field the sentence left empty (or held a value out of range).
+  virtual void Absent(const char* name) = 0;
 
   virtual void BeginArray(const char* name) = 0;
   virtual void EndArray() = 0;

@@ -23,6 +23,11 @@ int RESPONSE::Write(CSENTENCE& sentence) {
 
 void RESPONSE::VisitMembers(MemberVisitor&) const {}
 
+std::string RESPONSE::TalkerOf(const std::string& address) {
+  if (!address.empty() && address.front() == 'P') return "P";
+  return address.size() > 3 ? address.substr(0, address.size() - 3) : std::string();
+}
+
 int RESPONSE::PassesChecksumGuard(const CSENTENCE& sentence, ChecksumGuard guard) {
   if (guard == ChecksumGuard::kNone) return 1;
   const int checksum_field = sentence.ChecksumFieldNumber();

@@ -46,8 +46,15 @@ class RESPONSE {
   virtual void VisitMembers(MemberVisitor& visitor) const;
 
   CNMEA0183* Container = nullptr;
-  std::string TalkerId;
+  std::string TalkerId;  // what Write puts before the mnemonic
   std::string Mnemonic;
+  // The talker of the sentence last taken in: "GP", "GN", "GL", "II", "AI", ...; "P" for a
+  // proprietary sentence.
+  std::string Talker;
+
+  // The talker of an address field: "GP" of "GPGGA", "P" of "PGRME"; empty when the address
+  // is no longer than a mnemonic.
+  static std::string TalkerOf(const std::string& address);
 
  protected:
   // Applies the guard to the checksum that follows the sentence's "*", reports a refusal

@@ -13,6 +13,7 @@ class TableDecoder : public RESPONSE {
 
   int Parse(const CSENTENCE& sentence) override {
     if (!PassesChecksumGuard(sentence, Guard)) return 0;
+    Talker = TalkerOf(sentence.Field(0));
     Decoder::Fields().Parse(Self(), sentence.WithoutTrailer());
     return 1;
   }

@@ -38,6 +38,10 @@ class MapVisitor : public MemberVisitor {
   void Enumeration(const char* name, int, const char* enumerator) override {
     Put(name, enumerator);
   }
+  void Utc(const char* name, tarvo::nmea::UtcTime value) override {
+    Put(name, tarvo::nmea::IsoText(value));
+  }
+  void Absent(const char* name) override { Put(name, "(absent)"); }
   void BeginArray(const char* name) override { path_.push_back({Key(name), 0, true}); }
   void EndArray() override { path_.pop_back(); }
   void BeginRecord(const char* name) override { path_.push_back({Key(name), 0, false}); }
