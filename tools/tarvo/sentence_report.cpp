@@ -20,12 +20,13 @@ void SentenceReporter::Line(std::string line) {
     ++per_status_["blank"];
     return;
   }
-  nmea_ << (line + "\r\n").c_str();
-  if (nmea_.FramingRefusal() == ParseRefusal::kNoStartCharacter) {
+  // Every line that starts like a sentence gets a report, whatever becomes of it.
+  if (line.front() != '$' && line.front() != '!') {
     ++per_status_["not NMEA"];
     return;
   }
   if (!HasOnlyPrintableCharacters(line)) return FramingError(line);
+  nmea_ << (line + "\r\n").c_str();
 
   const std::string address = nmea_.Sentence.Field(0);
   nmea_.Parse();
@@ -69,6 +70,7 @@ void SentenceReporter::Report(const std::string& status, const std::string& reas
   if (options_.json) {
     nlohmann::ordered_json json;
     json["address"] = address;
+    json["talker"] = RESPONSE::TalkerOf(address);
     json["mnemonic"] = mnemonic;
     json["status"] = status;
     if (!reason.empty()) json["reason"] = reason;
