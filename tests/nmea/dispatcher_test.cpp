@@ -41,10 +41,10 @@ std::string FirstLineOf(const std::string& text) {
 }
 
 // A decoder that refuses for a reason other than its checksum, as one that needs a number of
-// fields would.
+// fields would. EPV is a type the dispatcher has no decoder of.
 class FieldCountDecoder : public RESPONSE {
  public:
-  FieldCountDecoder() { Mnemonic = "GST"; }
+  FieldCountDecoder() { Mnemonic = "EPV"; }
   void Empty() override {}
   int Parse(const CSENTENCE& sentence) override {
     if (sentence.GetNumberOfDataFields() >= 8) return 1;
@@ -71,8 +71,7 @@ TEST(Dispatcher, SaysWhyASentenceWasRefused) {
       {FirstLineOf(gga + "\r\n"), ParseRefusal::kNoLineEnd, "no CR LF last"},
       {gga + "\n", ParseRefusal::kNoLineEnd, "no CR LF last"},
       {"$\n", ParseRefusal::kNoLineEnd, "no CR LF last"},
-      {"$GPTXT,01,01,02,ANTSTATUS=OK*3B\r\n", ParseRefusal::kUnknownType,
-       "no decoder for this sentence type"},
+      {"$GPHBT,30,A,1*16\r\n", ParseRefusal::kUnknownType, "no decoder for this sentence type"},
       {"$\r\n", ParseRefusal::kUnknownType, "no decoder for this sentence type"},
       {"$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*48\r\n",
        ParseRefusal::kBadChecksum, "Invalid Checksum"},
@@ -80,19 +79,19 @@ TEST(Dispatcher, SaysWhyASentenceWasRefused) {
        ParseRefusal::kBadChecksum, "Invalid Checksum"},
       {"$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W\r\n",
        ParseRefusal::kMissingChecksum, "Missing Checksum"},
-      {"$GPGST,172814.0,0.006,0.023*6B\r\n", ParseRefusal::kRefusedByDecoder,
+      {"$GPEPV,172814.0,0.006,0.023*68\r\n", ParseRefusal::kRefusedByDecoder,
        "refused by its decoder"},
-      {"$GPGST,172814.0,0.006,0.023,0.020,273.6,0.023,0.020,0.031*6A\r\n", ParseRefusal::kNone, ""},
+      {"$GPEPV,172814.0,0.006,0.023,0.020,273.6,0.023,0.020,0.031*69\r\n", ParseRefusal::kNone, ""},
   };
   // One dispatcher for every case, so that no reason outlives its sentence.
   CNMEA0183 nmea;
-  FieldCountDecoder gst;
+  FieldCountDecoder epv;
   nmea.ResponseTable.insert(
-      std::lower_bound(nmea.ResponseTable.begin(), nmea.ResponseTable.end(), gst.Mnemonic,
+      std::lower_bound(nmea.ResponseTable.begin(), nmea.ResponseTable.end(), epv.Mnemonic,
                        [](const RESPONSE* entry, const std::string& mnemonic) {
                          return entry->Mnemonic < mnemonic;
                        }),
-      &gst);
+      &epv);
   for (const Case& c : cases) {
     nmea << c.text.c_str();
     const bool framed =
@@ -101,6 +100,87 @@ TEST(Dispatcher, SaysWhyASentenceWasRefused) {
     EXPECT_EQ(nmea.Parse(), c.refusal == ParseRefusal::kNone ? 1 : 0) << c.text;
     EXPECT_EQ(nmea.LastRefusal(), c.refusal) << c.text;
     EXPECT_EQ(nmea.LastRefusalText(), c.refusal_text) << c.text;
+  }
+}
+
+// The dispatcher judges the checksum trailer itself, whatever the decoder: "*", exactly two
+// hexadecimal digits of either case, then CR LF. Decoders without a checksum guard of their
+// own (XDR, RTE, ASD, proprietary) are covered too.
+TEST(Dispatcher, RefusesADamagedChecksumTrailerWhateverTheDecoder) {
+  const std::string gga = "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,";
+  const std::string rmc = "$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W";
+  struct Case {
+    std::string text;
+    ParseRefusal refusal;
+  } cases[] = {
+      // A lost line end glues two sentences: the first "*" is not followed by the line end.
+      {gga + "*47" + rmc + "*6A\r\n", ParseRefusal::kMalformedChecksum},
+      {gga + "*4\r\n", ParseRefusal::kMalformedChecksum},
+      {gga + "*4G\r\n", ParseRefusal::kMalformedChecksum},
+      {gga + "*47 \r\n", ParseRefusal::kMalformedChecksum},
+      {gga + "*470\r\n", ParseRefusal::kMalformedChecksum},
+      {gga + "*\r\n", ParseRefusal::kMalformedChecksum},
+      {gga + "*47\r\r\n", ParseRefusal::kMalformedChecksum},
+      {gga + "*47\r\n", ParseRefusal::kNone},
+      // Lower-case digits are taken: NMEA writes upper case, many tools write either.
+      {rmc + "*6a\r\n", ParseRefusal::kNone},
+      {rmc + "*6b\r\n", ParseRefusal::kBadChecksum},
+      {"$IIXDR,C,19.5,C,T1,P,1.02,B,P1*57\r\n", ParseRefusal::kBadChecksum},
+      {"$IIXDR,C,19.5,C,T1,P,1.02,B,P1*5\r\n", ParseRefusal::kMalformedChecksum},
+      {"$IIXDR,C,19.5,C,T1,P,1.02,B,P1\r\n", ParseRefusal::kNone},
+      {"$GPRTE,1,1,c,0,PBRCPK,PBRTO,PTELGR*71\r\n", ParseRefusal::kBadChecksum},
+      {"$GPRTE,1,1,c,0,PBRCPK,PBRTO,PTELGR*70$GPRTE,1,1,c,0,A*12\r\n",
+       ParseRefusal::kMalformedChecksum},
+      {"$GPASD,1,2,3*5C\r\n", ParseRefusal::kBadChecksum},
+      {"$PGRME,15.0,M,45.0,M,25.0,M*1D\r\n", ParseRefusal::kBadChecksum},
+      {"$PGRME,15.0,M,45.0,M,25.0,M*1c\r\n", ParseRefusal::kNone},
+      {"!AIVDM,1,1,,B,177KQJ5000G?tO`K>RA1wUbN0TKH,0*5D\r\n", ParseRefusal::kBadChecksum},
+  };
+  for (const Case& c : cases) {
+    CNMEA0183 nmea;
+    nmea << "$IIXDR,C,19.5,C,T1,P,1.02,B,P1*56\r\n";
+    ASSERT_EQ(nmea.Parse(), 1);
+    const std::string description = nmea.PlainEnglishText;
+    nmea << c.text.c_str();
+    EXPECT_EQ(nmea.IsGood(), 1) << c.text;  // the framing alone is sound
+    EXPECT_EQ(nmea.Parse(), c.refusal == ParseRefusal::kNone ? 1 : 0) << c.text;
+    EXPECT_EQ(nmea.LastRefusal(), c.refusal) << c.text;
+    EXPECT_NE(nmea.LastDecoder(), nullptr) << c.text;
+    if (c.refusal != ParseRefusal::kNone) {
+      // The decoder never saw the sentence: what it holds is the sentence before.
+      EXPECT_EQ(nmea.PlainEnglishText, description) << c.text;
+      EXPECT_EQ(nmea.XDRDecoder.ReadingList.size(), 2u) << c.text;
+    }
+  }
+  CNMEA0183 nmea;
+  nmea << (gga + "*4G\r\n").c_str();
+  nmea.Parse();
+  EXPECT_STREQ(nmea.LastRefusalText(), "checksum not two hexadecimal digits before CR LF");
+}
+
+// "!" starts the encapsulation sentences, VDM and VDO, and no other.
+TEST(Dispatcher, TakesTheExclamationMarkOnlyForEncapsulation) {
+  struct Case {
+    const char* text;
+    ParseRefusal refusal;
+  } cases[] = {
+      {"!AIVDM,1,1,,B,177KQJ5000G?tO`K>RA1wUbN0TKH,0*5C\r\n", ParseRefusal::kNone},
+      {"!AIVDO,1,1,,,B39i>1000nTu;gQAlBj:wwS5kP06,0*5D\r\n", ParseRefusal::kNone},
+      {"!AIVDM,1,1,,B,177KQJ5000G?tO`K>RA1wUbN0TKH,0*5C\n", ParseRefusal::kNoLineEnd},
+      {"!GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47\r\n",
+       ParseRefusal::kNoStartCharacter},
+      {"!PGRME,15.0,M,45.0,M,25.0,M*1C\r\n", ParseRefusal::kNoStartCharacter},
+      {"!AIVDM,\r\n", ParseRefusal::kNone},
+      {"!\r\n", ParseRefusal::kNoStartCharacter},
+      {"!", ParseRefusal::kNoStartCharacter},
+  };
+  for (const Case& c : cases) {
+    CNMEA0183 nmea;
+    nmea << c.text;
+    EXPECT_EQ(nmea.FramingRefusal(), c.refusal) << c.text;
+    EXPECT_EQ(nmea.IsGood(), c.refusal == ParseRefusal::kNone ? 1 : 0) << c.text;
+    EXPECT_EQ(nmea.Parse(), c.refusal == ParseRefusal::kNone ? 1 : 0) << c.text;
+    EXPECT_EQ(nmea.LastRefusal(), c.refusal) << c.text;
   }
 }
 
@@ -145,10 +225,11 @@ TEST(Dispatcher, TableHoldsEveryDecoderButTheThreeInByteOrder) {
   std::string order;
   for (const RESPONSE* decoder : nmea.ResponseTable) order += decoder->Mnemonic + " ";
   EXPECT_EQ(order,
-            "AAM ALM APB ASD BEC BOD BWC BWR BWW DBT DCN DPT FSI GDA GDF GDP GGA GLA GLC GLF GLL "
-            "GLP GSA GSV GTD GXA GXF GXP HCC HDG HDM HDT HSC IMA LCD MHU MTA MTW MWV OLN OSD P "
-            "RMA RMB RMC ROT RPM RSA RSD RTE SFI STN TEP TRF TTM VBW VDR VHW VLW VPW VTG VWE WCV "
-            "WDC WDR WNC WPL XDR XTE XTR ZDA ZFI ZFO ZLZ ZPI ZTA ZTE ZTG ZTI ZWP ZZU ");
+            "AAM ALM APB ASD BEC BOD BWC BWR BWW DBT DCN DPT DTM FSI GBS GDA GDF GDP GGA GLA GLC "
+            "GLF GLL GLP GNS GRS GSA GST GSV GTD GXA GXF GXP HCC HDG HDM HDT HSC IMA LCD MHU MSS "
+            "MTA MTW MWD MWV OLN OSD P RMA RMB RMC ROT RPM RSA RSD RTE SFI STN TEP THS TRF TTM TXT "
+            "VBW VDM VDO VDR VHW VLW VPW VTG VWE WCV WDC WDR WNC WPL XDR XTE XTR ZDA ZFI ZFO ZLZ "
+            "ZPI ZTA ZTE ZTG ZTI ZWP ZZU ");
   EXPECT_EQ(nmea.GOADecoder.Container, nullptr);
 }
 
@@ -157,7 +238,7 @@ TEST(Dispatcher, AbsentMnemonicsEndWithinTheStepBudget) {
     const char* text;
     int comparisons;
   } cases[] = {
-      {"$GPZZZ,1\r\n", 43},  // after the last entry: the lower bound stops moving
+      {"$GPZZZ,1\r\n", 49},  // after the last entry: the lower bound stops moving
       {"$GPAAA,1\r\n", 7},   // before the first
   };
   for (const Case& c : cases) {

@@ -26,7 +26,7 @@ TEST(Proprietary, DispatcherSendsEveryPSentenceToTheProprietaryDecoder) {
   } rows[] = {
       {"$PGRME,15.0,M,45.0,M,25.0,M*1C\r\n", "GRM", "Garmin Corporation"},
       {"$PXYZ1,A*57\r\n", "XYZ", ""},
-      {"$PSRSX,1*46\r\n", "SRS", "Shipmate, Rauff & Sorensen, A/S"},
+      {"$PSRSX,1*47\r\n", "SRS", "Shipmate, Rauff & Sorensen, A/S"},
       {"$PTNLA,1\r\n", "TNL", "Trimble Navigation"},
       {"$PYA,1*55\r\n", "YA", ""},
       {"$P,1*4D\r\n", "", ""},

@@ -17,7 +17,9 @@
 #include "tarvo/nmea/sentences/dbt.h"
 #include "tarvo/nmea/sentences/dcn.h"
 #include "tarvo/nmea/sentences/dpt.h"
+#include "tarvo/nmea/sentences/dtm.h"
 #include "tarvo/nmea/sentences/fsi.h"
+#include "tarvo/nmea/sentences/gbs.h"
 #include "tarvo/nmea/sentences/gda.h"
 #include "tarvo/nmea/sentences/gdf.h"
 #include "tarvo/nmea/sentences/gdp.h"
@@ -27,10 +29,13 @@
 #include "tarvo/nmea/sentences/glf.h"
 #include "tarvo/nmea/sentences/gll.h"
 #include "tarvo/nmea/sentences/glp.h"
+#include "tarvo/nmea/sentences/gns.h"
 #include "tarvo/nmea/sentences/goa.h"
 #include "tarvo/nmea/sentences/gof.h"
 #include "tarvo/nmea/sentences/gop.h"
+#include "tarvo/nmea/sentences/grs.h"
 #include "tarvo/nmea/sentences/gsa.h"
+#include "tarvo/nmea/sentences/gst.h"
 #include "tarvo/nmea/sentences/gsv.h"
 #include "tarvo/nmea/sentences/gtd.h"
 #include "tarvo/nmea/sentences/gxa.h"
@@ -44,8 +49,10 @@
 #include "tarvo/nmea/sentences/ima.h"
 #include "tarvo/nmea/sentences/lcd.h"
 #include "tarvo/nmea/sentences/mhu.h"
+#include "tarvo/nmea/sentences/mss.h"
 #include "tarvo/nmea/sentences/mta.h"
 #include "tarvo/nmea/sentences/mtw.h"
+#include "tarvo/nmea/sentences/mwd.h"
 #include "tarvo/nmea/sentences/mwv.h"
 #include "tarvo/nmea/sentences/oln.h"
 #include "tarvo/nmea/sentences/osd.h"
@@ -60,9 +67,13 @@
 #include "tarvo/nmea/sentences/sfi.h"
 #include "tarvo/nmea/sentences/stn.h"
 #include "tarvo/nmea/sentences/tep.h"
+#include "tarvo/nmea/sentences/ths.h"
 #include "tarvo/nmea/sentences/trf.h"
 #include "tarvo/nmea/sentences/ttm.h"
+#include "tarvo/nmea/sentences/txt.h"
 #include "tarvo/nmea/sentences/vbw.h"
+#include "tarvo/nmea/sentences/vdm.h"
+#include "tarvo/nmea/sentences/vdo.h"
 #include "tarvo/nmea/sentences/vdr.h"
 #include "tarvo/nmea/sentences/vhw.h"
 #include "tarvo/nmea/sentences/vlw.h"
@@ -114,7 +125,9 @@ enum class DecoderRoute {
   X(DBT, DBTDecoder, kInTable)                 \
   X(DCN, DCNDecoder, kInTable)                 \
   X(DPT, DPTDecoder, kInTable)                 \
+  X(DTM, DTMDecoder, kInTable)                 \
   X(FSI, FSIDecoder, kInTable)                 \
+  X(GBS, GBSDecoder, kInTable)                 \
   X(GDA, GDADecoder, kInTable)                 \
   X(GDF, GDFDecoder, kInTable)                 \
   X(GDP, GDPDecoder, kInTable)                 \
@@ -124,10 +137,13 @@ enum class DecoderRoute {
   X(GLF, GLFDecoder, kInTable)                 \
   X(GLL, GLLDecoder, kInTable)                 \
   X(GLP, GLPDecoder, kInTable)                 \
+  X(GNS, GNSDecoder, kInTable)                 \
   X(GOA, GOADecoder, kOwnedOnly)               \
   X(GOF, GOFDecoder, kOwnedOnly)               \
   X(GOP, GOPDecoder, kOwnedOnly)               \
+  X(GRS, GRSDecoder, kInTable)                 \
   X(GSA, GSADecoder, kInTable)                 \
+  X(GST, GSTDecoder, kInTable)                 \
   X(GSV, GSVDecoder, kInTable)                 \
   X(GTD, GTDDecoder, kInTable)                 \
   X(GXA, GXADecoder, kInTable)                 \
@@ -141,8 +157,10 @@ enum class DecoderRoute {
   X(IMA, IMADecoder, kInTable)                 \
   X(LCD, LCDDecoder, kInTable)                 \
   X(MHU, MHUDecoder, kInTable)                 \
+  X(MSS, MSSDecoder, kInTable)                 \
   X(MTA, MTADecoder, kInTable)                 \
   X(MTW, MTWDecoder, kInTable)                 \
+  X(MWD, MWDDecoder, kInTable)                 \
   X(MWV, MWVDecoder, kInTable)                 \
   X(OLN, OLNDecoder, kInTable)                 \
   X(OSD, OSDDecoder, kInTable)                 \
@@ -158,9 +176,13 @@ enum class DecoderRoute {
   X(SFI, SFIDecoder, kInTable)                 \
   X(STN, STNDecoder, kInTable)                 \
   X(TEP, TEPDecoder, kInTable)                 \
+  X(THS, THSDecoder, kInTable)                 \
   X(TRF, TRFDecoder, kInTable)                 \
   X(TTM, TTMDecoder, kInTable)                 \
+  X(TXT, TXTDecoder, kInTable)                 \
   X(VBW, VBWDecoder, kInTable)                 \
+  X(VDM, VDMDecoder, kInTable)                 \
+  X(VDO, VDODecoder, kInTable)                 \
   X(VDR, VDRDecoder, kInTable)                 \
   X(VHW, VHWDecoder, kInTable)                 \
   X(VLW, VLWDecoder, kInTable)                 \

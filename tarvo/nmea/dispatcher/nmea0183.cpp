@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "tarvo/nmea/core/bounded_search.h"
+#include "tarvo/nmea/dispatcher/checksum_trailer.h"
 
 namespace {
 
@@ -13,6 +14,26 @@ ParseRefusal RefusalOfDecoder(const RESPONSE& decoder) {
   if (message == tarvo::nmea::kInvalidChecksumMessage) return ParseRefusal::kBadChecksum;
   if (message == tarvo::nmea::kMissingChecksumMessage) return ParseRefusal::kMissingChecksum;
   return ParseRefusal::kRefusedByDecoder;
+}
+
+// What the dispatcher itself refuses in a sentence's checksum trailer, so that a decoder
+// without a checksum guard (XDR, RTE, ASD, proprietary) never takes a damaged line either.
+ParseRefusal RefusalOfTrailer(const std::string& line) {
+  switch (tarvo::nmea::JudgeChecksumTrailer(line)) {
+    case tarvo::nmea::TrailerVerdict::kMalformed:
+      return ParseRefusal::kMalformedChecksum;
+    case tarvo::nmea::TrailerVerdict::kMismatch:
+      return ParseRefusal::kBadChecksum;
+    case tarvo::nmea::TrailerVerdict::kNoChecksum:
+    case tarvo::nmea::TrailerVerdict::kMatches:
+      break;
+  }
+  return ParseRefusal::kNone;
+}
+
+// The encapsulation sentences, the only ones that start with "!".
+bool IsEncapsulation(const std::string& mnemonic) {
+  return mnemonic == "VDM" || mnemonic == "VDO";
 }
 
 }  // namespace
@@ -55,7 +76,10 @@ void CNMEA0183::vSortResponseTable() {
 
 ParseRefusal CNMEA0183::FramingRefusal() const {
   const std::string& text = Sentence.Text;
-  if (text.empty() || text.front() != '$') return ParseRefusal::kNoStartCharacter;
+  if (text.empty()) return ParseRefusal::kNoStartCharacter;
+  if (text.front() != '$' &&
+      (text.front() != '!' || !IsEncapsulation(MnemonicOf(Sentence.Field(0)))))
+    return ParseRefusal::kNoStartCharacter;
   if (text.size() < 3 || text[text.size() - 2] != '\r' || text.back() != '\n')
     return ParseRefusal::kNoLineEnd;
   return ParseRefusal::kNone;
@@ -82,6 +106,8 @@ int CNMEA0183::Parse() {
   }
   RESPONSE* decoder = ResponseTable[static_cast<std::size_t>(found.index)];
   last_decoder_ = decoder;
+  last_refusal_ = RefusalOfTrailer(Sentence.Text);
+  if (last_refusal_ != ParseRefusal::kNone) return 0;
   decoder->ClearErrorMessage();
   const int result = decoder->Parse(Sentence);
   if (result == 1)

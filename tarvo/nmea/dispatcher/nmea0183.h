@@ -22,10 +22,13 @@ class CNMEA0183 {
   CNMEA0183& operator=(const CNMEA0183&) = delete;
   virtual ~CNMEA0183();
 
-  // 1 when the sentence starts with "$" and ends with CR LF.
+  // 1 when the sentence starts with "$" ("!" for VDM and VDO, the encapsulation sentences)
+  // and ends with CR LF.
   virtual int IsGood() const;
   // 1 when the decoder of the sentence's mnemonic took it in; then PlainEnglishText holds
-  // that decoder's description. When it returns 0, LastRefusal says why.
+  // that decoder's description. When it returns 0, LastRefusal says why. A checksum trailer
+  // that is not "*", two hexadecimal digits (either case) and CR LF, or whose digits do not
+  // match, is refused here before any decoder sees the sentence.
   virtual int Parse();
 
   // Why the last Parse returned 0; kNone after one that returned 1.
@@ -43,8 +46,9 @@ class CNMEA0183 {
   CNMEA0183& operator<<(const char* text);
   CNMEA0183& operator>>(std::string& text);
 
-  // The decoder the last Parse handed the sentence to (whether it took it or refused it),
-  // or null when the framing was bad or no decoder has the sentence's mnemonic.
+  // The decoder of the last sentence's mnemonic (whether it took the sentence, refused it, or
+  // never saw it because its checksum trailer was refused), or null when the framing was bad
+  // or no decoder has the sentence's mnemonic.
   RESPONSE* LastDecoder() const { return last_decoder_; }
   // The number of table entries the last Parse compared its mnemonic with.
   int LastSearchComparisons() const { return last_search_comparisons_; }

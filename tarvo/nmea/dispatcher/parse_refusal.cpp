@@ -14,6 +14,8 @@ const char* RefusalText(ParseRefusal refusal) {
       return "no decoder for this sentence type";
     case ParseRefusal::kBadChecksum:  // the decoders' own words for their checksum refusals
       return tarvo::nmea::kInvalidChecksumMessage;
+    case ParseRefusal::kMalformedChecksum:
+      return "checksum not two hexadecimal digits before CR LF";
     case ParseRefusal::kMissingChecksum:
       return tarvo::nmea::kMissingChecksumMessage;
     case ParseRefusal::kRefusedByDecoder:

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "tarvo/nmea/core/hex.h"
+#include "tarvo/nmea/core/member_visitor.h"
+#include "tarvo/nmea/core/sentence.h"
+#include "tarvo/platform/format.h"
+
+namespace tarvo::nmea {
+
+// A number in a hexadecimal field of no fixed width, as the system and signal ids of NMEA
+// 4.10 are sent ("1" ... "F"): read like "%lx", written in upper case without padding, so
+// that a one-digit id stays one digit (HexCodec pads to four).
+struct HexNumberCodec {
+  static constexpr int kWidth = 1;
+  void Read(const CSENTENCE& s, int field, int& value) const {
+    value = static_cast<int>(HexValue(s.Field(field).c_str()) & 0x7FFFFFFFu);
+  }
+  void Write(CSENTENCE& s, const int& value) const { s += platform::Format("%X", value); }
+  void Empty(int& value) const { value = 0; }
+  void Visit(MemberVisitor& v, const char* name, const int& value) const { v.Integer(name, value); }
+};
+
+}  // namespace tarvo::nmea

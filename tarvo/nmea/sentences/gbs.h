@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "tarvo/nmea/core/table_decoder.h"
+
+// GBS: satellite fault detection (receiver autonomous integrity monitoring).
+//
+//   $--GBS,hhmmss.ss,x.x,x.x,x.x,xx,x.x,x.x,x.x,h,h*hh
+//   $GPGBS,015509.00,-0.031,-0.186,0.219,19,0.000,-0.354,6.972*4D
+//
+// The expected errors are one standard deviation in meters; the satellite most likely failed
+// is given with the probability of missing its fault, the estimate of its bias and that
+// estimate's standard deviation. The system and signal ids are the fields NMEA 4.10 added.
+class GBS : public TableDecoder<GBS> {
+ public:
+  GBS();
+  GBS(const GBS&) = default;
+  const GBS& operator=(const GBS& other) { return AssignMembers(other); }
+
+  std::string PlainEnglish() const override;
+  static const tarvo::nmea::FieldTable<GBS>& Fields();
+
+  std::string UtcText;
+  platform::TimeValue FixTime;
+  std::optional<double> LatitudeErrorMeters;
+  std::optional<double> LongitudeErrorMeters;
+  std::optional<double> AltitudeErrorMeters;
+  std::optional<int> FailedSatellite;
+  std::optional<double> MissedDetectionProbability;
+  std::optional<double> BiasMeters;
+  std::optional<double> BiasStandardDeviationMeters;
+  std::optional<int> SystemId;
+  std::optional<int> SignalId;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "tarvo/nmea/core/table_decoder.h"
+
+// MWD: the direction the wind blows from and its speed.
+//
+//   $--MWD,x.x,T,x.x,M,x.x,N,x.x,M*hh
+//   $WIMWD,10.1,T,10.1,M,12,N,40,M*5D
+class MWD : public TableDecoder<MWD> {
+ public:
+  MWD();
+  MWD(const MWD&) = default;
+  const MWD& operator=(const MWD& other) { return AssignMembers(other); }
+
+  std::string PlainEnglish() const override;
+  static const tarvo::nmea::FieldTable<MWD>& Fields();
+
+  std::optional<double> DirectionTrueDegrees;
+  std::optional<double> DirectionMagneticDegrees;
+  std::optional<double> SpeedKnots;
+  std::optional<double> SpeedMetersPerSecond;
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "tarvo/nmea/core/table_decoder.h"
+
+// THS: true heading, with how it was found.
+//
+//   $--THS,x.x,a*hh
+//   $GNTHS,,V*10
+//
+// The mode indicator: A autonomous, E estimated (dead reckoning), M manual input,
+// S simulator, V not valid.
+class THS : public TableDecoder<THS> {
+ public:
+  THS();
+  THS(const THS&) = default;
+  const THS& operator=(const THS& other) { return AssignMembers(other); }
+
+  std::string PlainEnglish() const override;
+  static const tarvo::nmea::FieldTable<THS>& Fields();
+
+  std::optional<double> TrueHeading;
+  std::string ModeIndicator;
+};
