@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -84,6 +85,34 @@ TEST(DecodeCommand, SurveyLogMatchesItsRecordedDecoding) {
     if (decoded[i].contains("members")) DropTimeValues(decoded[i]["members"]);
     if (expected[i].contains("members")) DropTimeValues(expected[i]["members"]);
     EXPECT_EQ(decoded[i], expected[i]) << "sentence " << i + 1;
+  }
+}
+
+std::string FileContent(const char* path) {
+  std::ifstream file(path);
+  std::stringstream content;
+  content << file.rdbuf();
+  return content.str();
+}
+
+// Today's receivers: every line gets an object, and every line of the newer sentence types
+// decodes.
+TEST(DecodeCommand, ModernReceiversLogDecodesWhole) {
+  const std::string log = FileContent(TARVO_SOURCE_DIR "/data/modern_receivers.nmea");
+  int sentence_lines = 0;
+  std::istringstream lines(log);
+  for (std::string line; std::getline(lines, line);)
+    if (!line.empty() && (line[0] == '$' || line[0] == '!')) ++sentence_lines;
+  const std::vector<Json> objects = DecodeAsJson(log);
+  ASSERT_EQ(objects.size(), static_cast<std::size_t>(sentence_lines));
+  std::set<std::string> types;
+  for (const Json& object : objects) {
+    EXPECT_EQ(object["status"], "decoded") << object.dump();
+    types.insert(object["mnemonic"].get<std::string>());
+  }
+  for (const char* type : {"GNS", "GST", "GBS", "GRS", "DTM", "TXT", "MWD", "THS", "MSS", "VDM",
+                           "VDO"}) {
+    EXPECT_TRUE(types.count(type)) << type;
   }
 }
 
