@@ -2,9 +2,14 @@
 
 #include <cstdio>
 
+#include "tarvo/platform/internal/c_locale.h"
+
 namespace platform {
 
 std::string FormatList(const char* pattern, std::va_list arguments) {
+  // "%f" takes the locale's decimal point; text made here is read by programs, not by the
+  // user's locale, so it is always formatted as in "C".
+  const CLocaleScope c_locale;
   std::va_list measuring;
   va_copy(measuring, arguments);
   const int length = std::vsnprintf(nullptr, 0, pattern, measuring);

@@ -18,7 +18,7 @@ class TimeValue {
 
   std::time_t Seconds() const { return seconds_; }
   std::tm Local() const;                          // broken down in local time
-  std::string Format(const char* pattern) const;  // strftime in local time
+  std::string Format(const char* pattern) const;  // strftime in local time, "C" locale names
 
   friend bool operator==(TimeValue, TimeValue) = default;
 

@@ -47,8 +47,7 @@ TEST(Gga, WorkedExampleBothWaysThroughTheDispatcher) {
   std::string written;
   nmea >> written;
   EXPECT_EQ(written,
-            "$GPGGA,123519,4807.03800000,N,01131.00000000,E,1,8,0.900,545.400,M,46.900,M,0.000,"
-            "0*69\r\n");
+            "$GPGGA,123519,4807.03800000,N,01131.00000000,E,1,8,0.900,545.400,M,46.900,M,,*77\r\n");
 }
 
 TEST(Gga, ChecksumGuard) {
@@ -93,7 +92,9 @@ TEST(Gga, PlainEnglishVariants) {
     const char* expected_tail;
   } cases[] = {
       {0, 8, "a GPS fix was not available, 8 satellites are in use."},
-      {6, 3, "a GPS fix was not available, 3 satellites are in use."},
+      {6, 3, "based upon an estimated (dead reckoning) fix, 3 satellites are in use."},
+      {4, 12, "based upon an RTK fixed solution, 12 satellites are in use."},
+      {9, 3, "a GPS fix was not available, 3 satellites are in use."},
       {2, 1, "based upon a differential GPS fix, 1 satellites are in use."},
   };
   for (const auto& c : cases) {

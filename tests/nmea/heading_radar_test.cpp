@@ -34,11 +34,11 @@ std::vector<SentenceRow> HeadingRadarRows() {
            {"Status", "NMEA_TRUE"}},
           "$--RPM,E,1,2418.200,10.500,A*5F"),
       Row(&CNMEA0183::RSADecoder, "$IIRSA,10.5,A,,V*4D",
-          {{"PortAngle", "0"},
+          {{"PortAngle", "(absent)"},  // no port rudder: absent, not 0 degrees
            {"PortStatus", "NMEA_FALSE"},
            {"StarboardAngle", "10.5"},
            {"StarboardStatus", "NMEA_TRUE"}},
-          "$--RSA,10.500,A,0.000,V*63"),
+          "$--RSA,10.500,A,,V*4D"),
       Row(&CNMEA0183::RSDDecoder,
           "$RARSD,0.30,12.0,0.5,45.0,1.0,90.0,2.0,180.0,3.2,123.4,6.0,N,H*56",
           {{"CursorBearing", "123.4"},

@@ -73,7 +73,12 @@ TEST(LatLong, WritesFixedWidthFields) {
 
 TEST(LatLong, PlainEnglish) {
   LATLONG position;
-  EXPECT_EQ(position.PlainEnglish(), "Latitude 0  0.00000 South, Longitude 0  0.00000 West");
+  // No hemisphere (empty fields, or nothing read yet): no position, not "Latitude 0 South".
+  EXPECT_EQ(position.PlainEnglish(), "a position that is not available");
+  position.Latitude.Set(0.0, "N");
+  EXPECT_EQ(position.PlainEnglish(), "a position that is not available");
+  position.Longitude.Set(0.0, "W");
+  EXPECT_EQ(position.PlainEnglish(), "Latitude 0  0.00000 North, Longitude 0  0.00000 West");
   position.Latitude.Set(4807.038, "N");
   position.Longitude.Set(1131.0, "E");
   EXPECT_EQ(position.PlainEnglish(), "Latitude 48  7.03800 North, Longitude 11 31.00000 East");
@@ -85,6 +90,26 @@ TEST(LatLong, PlainEnglish) {
   position.Latitude.Set(4759.99999999, "N");
   EXPECT_EQ(position.Latitude.WholeDegrees(), 47);
   EXPECT_NE(position.PlainEnglish().find("Latitude 47 60.00000 North"), std::string::npos);
+}
+
+TEST(LatLong, SignedDecimalDegreesAreNegativeSouthAndWest) {
+  struct Case {
+    const char* line;  // from a survey log near Santiago, and the GGA example of manuals
+    double latitude;
+    double longitude;
+  } cases[] = {
+      {"$GPGLL,3302.4417,S,07137.8265,W,154512.00,A,A", -33.04069500, -71.63044167},
+      {"$GPGLL,4807.038,N,01131.000,E,123519,A,A", 48.11730000, 11.51666667},
+      {"$GPGLL,0000.000,N,00000.000,W,123519,A,A", 0.0, -0.0},
+  };
+  for (const Case& c : cases) {
+    LATLONG position;
+    position.Parse(1, 2, 3, 4, SentenceOf(c.line));
+    EXPECT_NEAR(position.Latitude.SignedDecimalDegrees(), c.latitude, 1e-8) << c.line;
+    EXPECT_NEAR(position.Longitude.SignedDecimalDegrees(), c.longitude, 1e-8) << c.line;
+    // The given unsigned degrees stay as they were.
+    EXPECT_NEAR(position.Latitude.DecimalDegrees(), std::fabs(c.latitude), 1e-8) << c.line;
+  }
 }
 
 TEST(LatLong, SetFromRadians) {
@@ -110,6 +135,7 @@ TEST(LatLong, SetFromRadians) {
   }
   LATLONG position;
   position.Latitude.vSetRadius(std::numbers::pi / 4);
+  position.Longitude.vSetRadius(0.0);
   CSENTENCE s = SentenceOf("$X");
   position.Latitude.Write(s);
   EXPECT_EQ(s.Text, "$X,4500.00000000,N");

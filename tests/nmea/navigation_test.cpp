@@ -29,7 +29,7 @@ std::vector<SentenceRow> NavigationRows() {
            {"SteerHeading", "13"},
            {"SteerHeadingRef", "M"}}),
       Row(&CNMEA0183::APBDecoder, "$GPAPB,A,A,0.10,,N,V,V,011,M,DEST,011,M,011,M*6E",
-          {{"SteerDirection", "LR_UNKNOWN"}}),
+          {{"SteerDirection", "(absent)"}}),
       Row(&CNMEA0183::BODDecoder, "$GPBOD,099.3,T,105.6,M,POINTB,POINTA*45",
           {{"TrueBearing", "99.3"},
            {"MagneticBearing", "105.6"},
@@ -163,6 +163,63 @@ TEST(Rte, WaypointListGathersARouteOverItsSentences) {
   rte.Empty();
   EXPECT_TRUE(rte.WaypointList.empty());
   EXPECT_EQ(rte.RouteID, "");
+}
+
+// A receiver repeats its route every few seconds (the two sentences are the route of the
+// common RTE example): the list holds the route once however often it comes, a sentence
+// that comes again replaces its part, and a route longer than the limit is cut at it.
+TEST(Rte, RepeatedRoutesStayBounded) {
+  const char* const first =
+      "$GPRTE,2,1,c,0,PBRCPK,PBRTO,PTELGR,PPLAND,PYAMBU,PPFAIR,PWARRN,PMORTL,PLISMR*73\r\n";
+  const char* const second = "$GPRTE,2,2,c,0,PCRESY,GRYRIE,GCORIO,GWERR,GWESTG,7FED*34\r\n";
+  using List = std::vector<std::string>;
+  const List route{"PBRCPK", "PBRTO",  "PTELGR", "PPLAND", "PYAMBU", "PPFAIR", "PWARRN", "PMORTL",
+                   "PLISMR", "PCRESY", "GRYRIE", "GCORIO", "GWERR",  "GWESTG", "7FED"};
+
+  RTE rte;
+  for (int cycle = 0; cycle < 4000; ++cycle) {
+    ASSERT_EQ(rte.Parse(SentenceOf(first)), 1);
+    ASSERT_EQ(rte.Parse(SentenceOf(second)), 1);
+  }
+  EXPECT_EQ(rte.WaypointList, route);
+  // A receiver that sends only the second sentence over and over, or its first one twice.
+  for (int repeat = 0; repeat < 4000; ++repeat) ASSERT_EQ(rte.Parse(SentenceOf(second)), 1);
+  EXPECT_EQ(rte.WaypointList, route);
+  ASSERT_EQ(rte.Parse(SentenceOf(first)), 1);
+  ASSERT_EQ(rte.Parse(SentenceOf(first)), 1);
+  EXPECT_EQ(rte.WaypointList, List(route.begin(), route.begin() + 9));
+
+  // Through the dispatcher too.
+  CNMEA0183 nmea;
+  for (int cycle = 0; cycle < 4000; ++cycle) {
+    nmea << first;
+    ASSERT_EQ(nmea.Parse(), 1);
+    nmea << second;
+    ASSERT_EQ(nmea.Parse(), 1);
+  }
+  EXPECT_EQ(nmea.RTEDecoder.WaypointList, route);
+
+  // A route of another identifier starts afresh; one longer than the limit is cut at it,
+  // from one sentence or from many.
+  std::string huge = "$GPRTE,1,1,c,BIG";
+  for (int i = 0; i < 20000; ++i) huge += ",W" + std::to_string(i);
+  ASSERT_EQ(rte.Parse(SentenceOf(Checksummed(huge))), 1);
+  ASSERT_EQ(rte.WaypointList.size(), RTE::kMaxWaypoints);
+  EXPECT_EQ(rte.WaypointList.back(), "W" + std::to_string(RTE::kMaxWaypoints - 1));
+  for (int number = 1; number <= 3000; ++number) {
+    ASSERT_EQ(rte.Parse(SentenceOf(Checksummed("$GPRTE,3000," + std::to_string(number) +
+                                               ",w,LONG,A" + std::to_string(number) + ",B"))),
+              1);
+  }
+  ASSERT_EQ(rte.WaypointList.size(), RTE::kMaxWaypoints);
+  EXPECT_EQ(rte.WaypointList.front(), "A1");
+  EXPECT_EQ(rte.WaypointList.back(), "B");
+  // Sentence numbers that place nothing: 0, a fraction, beyond the limit, out of range.
+  for (const char* number : {"0", "1.5", "100000", "1e999"}) {
+    ASSERT_EQ(
+        rte.Parse(SentenceOf(Checksummed(std::string("$GPRTE,3000,") + number + ",w,LONG,X"))), 1);
+    EXPECT_EQ(rte.WaypointList.size(), RTE::kMaxWaypoints) << number;
+  }
 }
 
 TEST(NavigationEmpty, KeepsWhatTheDecodersKeep) {

@@ -19,10 +19,10 @@ std::vector<SentenceRow> PositioningRows() {
            {"HorizontalDilution", "0.9"},
            {"AltitudeMeters", "545.4"},
            {"GeoidSeparationMeters", "46.9"},
-           {"DifferentialAgeSeconds", "0"},
-           {"DifferentialStationId", "0"}},
-          // GGA writes the talker it read.
-          "$GPGGA,123519,4807.03800000,N,01131.00000000,E,1,8,0.900,545.400,M,46.900,M,0.000,0*69"),
+           {"DifferentialAgeSeconds", "(absent)"},
+           {"DifferentialStationId", "(absent)"}},
+          // GGA writes the talker it read, and the fields it found empty as empty.
+          "$GPGGA,123519,4807.03800000,N,01131.00000000,E,1,8,0.900,545.400,M,46.900,M,,*77"),
       Row(&CNMEA0183::GLLDecoder, "$GPGLL,4916.45,N,12311.12,W,225444,A*31",
           {{"Position", "4916.45000,N,12311.12000,W"},
            {"UtcText", "225444"},
@@ -53,7 +53,7 @@ std::vector<SentenceRow> PositioningRows() {
            {"FixMode", "2"},
            {"PositionDilution", "9.9"},
            {"HorizontalDilution", "9.8"},
-           {"VerticalDilution", "0"}}),
+           {"VerticalDilution", "(absent)"}}),
       Row(&CNMEA0183::GSVDecoder,
           "$GPGSV,3,1,11,03,03,111,00,04,15,270,00,06,01,010,00,13,06,292,00*74",
           {{"NumberOfMessages", "3"},
@@ -83,8 +83,8 @@ std::vector<SentenceRow> PositioningRows() {
            {"Satellites[9].SignalToNoise", "43"},
            {"Satellites[10].Number", "27"},
            {"Satellites[10].Azimuth", "244"},
-           {"Satellites[10].SignalToNoise", "-1"},
-           {"Satellites[11].Number", "0"}}),
+           {"Satellites[10].SignalToNoise", "(absent)"},
+           {"Satellites[11].Number", "(absent)"}}),
       Row(&CNMEA0183::RMCDecoder,
           "$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W*6A",
           {{"UtcText", "123519"},
@@ -118,7 +118,7 @@ std::vector<SentenceRow> PositioningRows() {
       // With the mode letter of NMEA 2.3 and no magnetic track.
       Row(&CNMEA0183::VTGDecoder, "$GPVTG,054.7,T,,M,005.5,N,010.2,K,D*0D",
           {{"TrackDegreesTrue", "54.7"},
-           {"TrackDegreesMagnetic", "0"},
+           {"TrackDegreesMagnetic", "(absent)"},
            {"SpeedKnots", "5.5"},
            {"SpeedKilometersPerHour", "10.2"}}),
       Row(&CNMEA0183::ZDADecoder, "$GPZDA,201530.00,04,07,2002,-05,30*4B",
@@ -338,7 +338,7 @@ TEST(Alm, HexadecimalFields) {
     const char* written_root;
   } rows[] = {
       {"A", "A10CE3", 10, 0xA10CE3, "000A", "A10CE3"},
-      {"zz", "", 0, 0, "0000", "0000"},
+      {"zz", "", 0, 0, "0000", ""},  // an empty field is written back empty
       {"1ffff", "ffffffff", 0xffff, 0xffffffff, "FFFF", "FFFFFFFF"},
   };
   for (const auto& row : rows) {

@@ -8,10 +8,12 @@
 #include "tarvo/nmea/core/lat_long.h"
 #include "tarvo/nmea/core/sentence.h"
 
+#include "nmea/support/decimal_comma_locale.h"
 #include "nmea/support/sentence_rows.h"
 
 namespace {
 
+using tarvo_test::DecimalCommaLocale;
 using tarvo_test::SentenceOf;
 
 TEST(SentenceFields, SplitsOnCommaAndStar) {
@@ -136,8 +138,8 @@ TEST(SentenceReaders, NumbersIgnoreTheApplicationsLocale) {
   // A locale with a decimal comma must not change how sentences are read or written.
   const char* previous = std::setlocale(LC_NUMERIC, nullptr);
   const std::string saved = previous ? previous : "C";
-  const bool switched = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr ||
-                        std::setlocale(LC_NUMERIC, "fi_FI.UTF-8") != nullptr;
+  const std::string comma = DecimalCommaLocale();
+  const bool switched = !comma.empty() && std::setlocale(LC_NUMERIC, comma.c_str()) != nullptr;
   CSENTENCE s = SentenceOf("$X,12.5");
   const double value = s.Double(1);
   s += 0.9;

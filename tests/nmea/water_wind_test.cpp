@@ -109,11 +109,12 @@ TEST(WaterWind, TransducerReadingsFollowTheSentence) {
   };
   for (const Case& c : std::initializer_list<Case>{
            {"$IIXDR,C,19.5,C,T1,P,1.02,B,P1*56", "CP", "$--XDR,C,19.500,C,T1,P,1.020,B,P1*66"},
-           // The list ends before the first quadruple without a value.
-           {"$IIXDR,C,19.5,C,T1,P,,B,P1,H,55,P,H1*2A", "C", "$--XDR,C,19.500,C,T1*38"},
+           // A quadruple without a value is kept, and so are those after it.
+           {"$IIXDR,C,19.5,C,T1,P,,B,P1,H,55,P,H1*2A", "CPH",
+            "$--XDR,C,19.500,C,T1,P,,B,P1,H,55.000,P,H1*34"},
            {"$IIXDR,,19.5,C,T1,Z,2,x,*6B", "??", "$--XDR,,19.500,C,T1,,2.000,x,*2F"},
            {"$IIXDR*4E", "", "$--XDR*4E"},
-           {"$IIXDR,C,,C,T1*2B", "", "$--XDR*4E"},
+           {"$IIXDR,C,,C,T1*2B", "C", "$--XDR,C,,C,T1*2B"},
        }) {
     SCOPED_TRACE(c.body);
     XDR xdr;

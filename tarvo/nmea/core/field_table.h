@@ -17,6 +17,7 @@
 // rarer, by a small codec of its own: any type with kWidth, Read and Visit, and Write and
 // Empty where the member is written and emptied, serves (see CheckCodec).
 
+#include <concepts>
 #include <cstddef>
 #include <functional>
 #include <initializer_list>
@@ -28,6 +29,7 @@
 #include <utility>
 #include <vector>
 
+#include "tarvo/nmea/core/field_presence.h"
 #include "tarvo/nmea/core/hex.h"
 #include "tarvo/nmea/core/lat_long.h"
 #include "tarvo/nmea/core/letters.h"
@@ -74,6 +76,15 @@ struct FieldSpec {
   }
 
   const char* name = nullptr;
+  // The fields the member is read from, counted from the owner's first field; -1 when the
+  // row reads fields of its own choosing.
+  int field = -1;
+  int width = 0;
+  // Whether the text of one of its fields holds a value the member cannot take (a number out
+  // of range), so that the field counts as absent; null when every text is taken.
+  std::function<bool(const std::string& text)> out_of_range;
+  // Whether the member still holds the value Empty gives it; null when that cannot be told.
+  std::function<bool(const Owner&)> holds_empty;
   std::function<void(Owner&, const CSENTENCE&, int first_field)> parse;
   std::function<void(const Owner&, CSENTENCE&)> write;
   std::function<void(Owner&)> empty;
@@ -95,6 +106,19 @@ class FieldTable {
     for (const auto& row : rows_)
       if (row.write) row.write(owner, sentence);
   }
+  // As Write, and a member read from fields that were all absent, and still holding its empty
+  // value, is written as empty fields again rather than as its empty value (0.000).
+  void Write(const Owner& owner, CSENTENCE& sentence, const FieldPresence& presence,
+             int first_field = 0) const {
+    for (const auto& row : rows_) {
+      if (!row.write) continue;
+      if (WasAbsent(row, presence, first_field) && row.holds_empty && row.holds_empty(owner)) {
+        for (int i = 0; i < row.width; ++i) sentence += std::string();
+      } else {
+        row.write(owner, sentence);
+      }
+    }
+  }
   void Empty(Owner& owner) const {
     for (const auto& row : rows_)
       if (row.empty) row.empty(owner);
@@ -103,12 +127,45 @@ class FieldTable {
     for (const auto& row : rows_)
       if (row.assign) row.assign(owner, other);
   }
+  // Records which data fields of a sentence (without its trailer) carried a value: the
+  // empty ones and those whose number is out of range for their member are absent.
+  void RecordPresence(const CSENTENCE& sentence, FieldPresence& presence,
+                      int first_field = 0) const {
+    presence.Record(sentence);
+    for (const auto& row : rows_) {
+      if (!row.out_of_range || row.field < 0) continue;
+      for (int field = first_field + row.field; field < first_field + row.field + row.width;
+           ++field) {
+        if (presence.IsFieldPresent(field) && row.out_of_range(sentence.Field(field)))
+          presence.MarkAbsent(field);
+      }
+    }
+  }
   void Visit(const Owner& owner, MemberVisitor& visitor) const {
     for (const auto& row : rows_)
       if (row.visit) row.visit(owner, visitor);
   }
+  // As Visit, and a member read from fields that were all absent in the recorded sentence is
+  // shown to the visitor as Absent instead of its empty value.
+  void Visit(const Owner& owner, MemberVisitor& visitor, const FieldPresence& presence,
+             int first_field = 0) const {
+    for (const auto& row : rows_) {
+      if (!row.visit) continue;
+      if (WasAbsent(row, presence, first_field) && row.name != nullptr)
+        visitor.Absent(row.name);
+      else
+        row.visit(owner, visitor);
+    }
+  }
 
  private:
+  // Whether the row read its member from fields that were all absent in the recorded sentence.
+  static bool WasAbsent(const FieldSpec<Owner>& row, const FieldPresence& presence,
+                        int first_field) {
+    return presence.IsRecorded() && row.parse && row.field >= 0 &&
+           presence.AreAllAbsent(first_field + row.field, row.width);
+  }
+
   std::vector<FieldSpec<Owner>> rows_;
 };
 
@@ -190,6 +247,7 @@ struct IntegerChoiceCodec {
 
 struct DoubleCodec {
   static constexpr int kWidth = 1;
+  bool OutOfRange(const std::string& text) const { return IsNumberOutOfRange(text); }
   template <class Value>
   void Read(const CSENTENCE& s, int field, Value& value) const {
     value = static_cast<Value>(s.Double(field));
@@ -254,16 +312,11 @@ struct MappedLetterCodec {
   bool first_character_only = false;
 
   void Read(const CSENTENCE& s, int field, int& value) const {
-    std::string text = s.Field(field);
-    if (first_character_only && text.size() > 1) text.resize(1);
-    value = 0;
-    for (const Entry& entry : entries) {
-      if (text == entry.letter) {
-        value = entry.value;
-        return;
-      }
-    }
+    const Entry* entry = EntryOf(s.Field(field));
+    value = entry ? entry->value : 0;
   }
+  // Text outside the list holds no value the member can take: the field counts as absent.
+  bool OutOfRange(const std::string& text) const { return EntryOf(text) == nullptr; }
   void Write(CSENTENCE& s, const int& value) const {
     for (const Entry& entry : entries) {
       if (entry.value == value) {
@@ -279,6 +332,14 @@ struct MappedLetterCodec {
       if (entry.value == value) return v.Enumeration(name, value, entry.letter);
     }
     v.Enumeration(name, value, "");
+  }
+
+ private:
+  const Entry* EntryOf(std::string text) const {
+    if (first_character_only && text.size() > 1) text.resize(1);
+    for (const Entry& entry : entries)
+      if (text == entry.letter) return &entry;
+    return nullptr;
   }
 };
 
@@ -297,11 +358,16 @@ struct TimeCodec {
 // A position in four consecutive fields: latitude, N/S, longitude, E/W.
 struct PositionCodec {
   static constexpr int kWidth = 4;
+  bool OutOfRange(const std::string& text) const { return IsNumberOutOfRange(text); }
   void Read(const CSENTENCE& s, int field, LATLONG& value) const {
     value.Parse(field, field + 1, field + 2, field + 3, s);
   }
   void Write(CSENTENCE& s, const LATLONG& value) const { s += value; }
   void Empty(LATLONG& value) const { value.Empty(); }
+  bool HoldsEmpty(const LATLONG& value) const {
+    return value.Latitude.Value == 0.0 && value.Latitude.Hemisphere == 0 &&
+           value.Longitude.Value == 0.0 && value.Longitude.Hemisphere == 0;
+  }
   void Visit(MemberVisitor& v, const char* name, const LATLONG& value) const {
     v.Position(name, value);
   }
@@ -360,18 +426,30 @@ struct DecimalInHexOutCodec : IntegerCodec {
 };
 
 // A member that may be absent, std::optional<Value>, read with an inner codec: absent when
-// every field the value takes is empty, and then written as empty fields and shown to a
-// visitor as absent.
+// every field the value takes is empty or one holds a number out of range, and then written
+// as empty fields and shown to a visitor as absent.
 template <class Inner>
 struct OptionalCodec {
   static constexpr int kWidth = Inner::kWidth;
   Inner inner;
 
+  bool OutOfRange(const std::string& text) const {
+    if constexpr (requires { inner.OutOfRange(text); })
+      return inner.OutOfRange(text);
+    else
+      return false;
+  }
+
   template <class Value>
   void Read(const CSENTENCE& s, int field, std::optional<Value>& value) const {
     bool any = false;
-    for (int i = 0; i < kWidth; ++i) any = any || !s.Field(field + i).empty();
-    if (!any) {
+    bool out_of_range = false;
+    for (int i = 0; i < kWidth; ++i) {
+      const std::string text = s.Field(field + i);
+      any = any || !text.empty();
+      out_of_range = out_of_range || (!text.empty() && OutOfRange(text));
+    }
+    if (!any || out_of_range) {
       value.reset();
       return;
     }
@@ -482,6 +560,11 @@ FieldSpec<Owner> MemberField(Value Owner::*member, int field, const char* name, 
   CheckCodec<Codec, Value>();
   FieldSpec<Owner> row;
   row.name = name;
+  row.field = field;
+  row.width = Codec::kWidth;
+  if constexpr (requires(const std::string& text) { codec.OutOfRange(text); }) {
+    row.out_of_range = [=](const std::string& text) { return codec.OutOfRange(text); };
+  }
   row.parse = [=](Owner& owner, const CSENTENCE& s, int first) {
     codec.Read(s, first + field, owner.*member);
   };
@@ -490,6 +573,15 @@ FieldSpec<Owner> MemberField(Value Owner::*member, int field, const char* name, 
   }
   if constexpr (EmptiesValue<Codec, Value>) {
     row.empty = [=](Owner& owner) { codec.Empty(owner.*member); };
+    if constexpr (requires(const Value& value) { codec.HoldsEmpty(value); }) {
+      row.holds_empty = [=](const Owner& owner) { return codec.HoldsEmpty(owner.*member); };
+    } else if constexpr (std::equality_comparable<Value> && std::is_copy_constructible_v<Value>) {
+      row.holds_empty = [=](const Owner& owner) {
+        Value empty = owner.*member;
+        codec.Empty(empty);
+        return empty == owner.*member;
+      };
+    }
   }
   row.assign = [=](Owner& owner, const Owner& other) { owner.*member = other.*member; };
   row.visit = [=](const Owner& owner, MemberVisitor& v) { codec.Visit(v, name, owner.*member); };
@@ -631,10 +723,13 @@ FieldSpec<Owner> CarriedRecordArrayField(Array Owner::*member, int first_field, 
     int field = base + first_field;
     for (auto& record : owner.*member) {
       const int width = std::remove_cvref_t<decltype(record)>::kFieldCount;
-      if (field + width - 1 <= data_fields)
+      if (field + width - 1 <= data_fields) {
         record.Parse(field, s);
-      else
+      } else {
         record.Empty();
+        // Not carried: every field of the record is absent.
+        if constexpr (requires { record.Presence.Record(s); }) record.Presence.Record(CSENTENCE());
+      }
       field += width;
     }
   };
@@ -642,12 +737,14 @@ FieldSpec<Owner> CarriedRecordArrayField(Array Owner::*member, int first_field, 
 }
 
 // A list that owns its records, one per group of Record::kFieldCount fields from first_field
-// on, ending before the first group whose field at key_offset is empty. Every Parse replaces
-// the whole list and Empty deletes every entry. There is no assignment: an owner of such a
-// list is not copied.
+// on to the end of the sentence. A group whose fields are all empty holds nothing and is
+// skipped; one with some fields empty is kept, its empty members recorded as absent, so that
+// a reading left empty by its sensor does not hide the readings after it. The list is bounded
+// by the sentence's length. Every Parse replaces the whole list and Empty deletes every entry.
+// There is no assignment: an owner of such a list is not copied.
 template <class Owner, class Record>
 FieldSpec<Owner> RecordListField(std::vector<std::unique_ptr<Record>> Owner::*member,
-                                 int first_field, const char* name, int key_offset) {
+                                 int first_field, const char* name) {
   FieldSpec<Owner> row;
   row.name = name;
   row.parse = [=](Owner& owner, const CSENTENCE& s, int base) {
@@ -669,10 +766,11 @@ FieldSpec<Owner> RecordListField(std::vector<std::unique_ptr<Record>> Owner::*me
       }
       CSENTENCE group;
       group = "$," + text.substr(index, end - index);
-      if (group.Field(1 + key_offset).empty()) return;
-      auto record = std::make_unique<Record>();
-      record->Parse(1, group);
-      list.push_back(std::move(record));
+      if (group.Text.find_first_not_of(',', 1) != std::string::npos) {
+        auto record = std::make_unique<Record>();
+        record->Parse(1, group);
+        list.push_back(std::move(record));
+      }
       if (end >= text.size()) return;
       index = end + 1;
     }

@@ -102,6 +102,12 @@ void Coordinate<Letters>::Write(CSENTENCE& sentence) const {
 }
 
 template <class Letters>
+double Coordinate<Letters>::SignedDecimalDegrees() const {
+  const double degrees = DecimalDegrees();
+  return Hemisphere == 2 ? -degrees : degrees;
+}
+
+template <class Letters>
 void Coordinate<Letters>::Assign(const Coordinate& other) {
   Value = Angle = other.Value;
   Hemisphere = other.Hemisphere;
@@ -144,6 +150,7 @@ int LATLONG::Parse(int latitude_field, int north_south_field, int longitude_fiel
 }
 
 std::string LATLONG::PlainEnglish() const {
+  if (!Latitude.IsDataValid() || !Longitude.IsDataValid()) return kPositionNotAvailable;
   std::string text =
       platform::Format("Latitude %d %8.5lf", Latitude.WholeDegrees(), Latitude.Minutes());
   text += Latitude.Hemisphere == NORTH ? " North, Longitude " : " South, Longitude ";

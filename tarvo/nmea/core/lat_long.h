@@ -49,6 +49,10 @@ class Coordinate : public CDegreesMinutes {
   virtual void Set(double value, const char* hemisphere);
   virtual void Write(CSENTENCE& sentence) const;
 
+  // The angle in decimal degrees with the hemisphere as its sign: negative south and west,
+  // positive north, east and when the sentence gave no hemisphere.
+  double SignedDecimalDegrees() const;
+
   // Sets angle and hemisphere from an angle in radians; zero counts as the second
   // hemisphere (south, west).
   void vSetRadius(double radians);
@@ -99,8 +103,10 @@ class LATLONG {
   // Returns 1 when both halves have a known hemisphere; both are parsed either way.
   virtual int Parse(int latitude_field, int north_south_field, int longitude_field,
                     int east_west_field, const CSENTENCE& sentence);
-  // "Latitude 48  7.03800 North, Longitude 11 31.00000 East"
+  // "Latitude 48  7.03800 North, Longitude 11 31.00000 East", or, when either half lacks
+  // its hemisphere (empty position fields), kPositionNotAvailable.
   virtual std::string PlainEnglish() const;
+  static constexpr const char* kPositionNotAvailable = "a position that is not available";
   virtual void Write(CSENTENCE& sentence) const;
   virtual const LATLONG& operator=(const LATLONG& other);
 

@@ -22,24 +22,76 @@ std::string_view NumberStart(std::string_view text, bool* negative) {
   return text.substr(index);
 }
 
+// Whether text that from_chars read as out of range lies below the smallest double rather
+// than above the largest: its magnitude, the digits' count before the point (less the
+// leading zeros) plus the exponent, is negative.
+bool IsBelowSmallest(std::string_view number) {
+  long long scale = 0;
+  bool seen_nonzero = false;
+  bool after_point = false;
+  std::size_t index = 0;
+  for (; index < number.size(); ++index) {
+    const char character = number[index];
+    if (character == '.') {
+      after_point = true;
+    } else if (character >= '0' && character <= '9') {
+      if (!seen_nonzero && character == '0') {
+        if (after_point) --scale;
+        continue;
+      }
+      if (!seen_nonzero) {
+        seen_nonzero = true;
+        if (after_point) break;
+      }
+      if (!after_point) ++scale;
+    } else {
+      break;
+    }
+  }
+  const std::size_t exponent = number.find_first_of("eE");
+  if (exponent != std::string_view::npos) {
+    long long power = 0;
+    bool negative_power = false;
+    std::size_t at = exponent + 1;
+    if (at < number.size() && (number[at] == '-' || number[at] == '+'))
+      negative_power = number[at++] == '-';
+    for (; at < number.size() && number[at] >= '0' && number[at] <= '9'; ++at)
+      if (power < 100000) power = power * 10 + (number[at] - '0');
+    scale += negative_power ? -power : power;
+  }
+  return scale < 0;
+}
+
+// "inf", "infinity" or "nan" in any case, as from_chars would take them.
+bool IsNonFinite(std::string_view text) {
+  double value = 0.0;
+  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+  return result.ec == std::errc() && !std::isfinite(value);
+}
+
 }  // namespace
 
-double ReadDouble(std::string_view text) {
+DoubleReading ReadDoubleChecked(std::string_view text) {
   bool negative = false;
   const std::string_view digits = NumberStart(text, &negative);
-  if (digits.empty() || digits.front() == '-' || digits.front() == '+') return 0.0;
+  if (digits.empty() || digits.front() == '-' || digits.front() == '+') return {};
+  // from_chars also takes "inf", "infinity" and "nan": no reading a receiver gives.
+  if (!std::isdigit(static_cast<unsigned char>(digits.front())) && digits.front() != '.')
+    return {0.0, IsNonFinite(digits)};
   double value = 0.0;
   const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value);
   if (result.ec == std::errc::result_out_of_range) {
-    // Too large keeps its sign at infinity, as strtod does; too small becomes zero.
-    std::size_t exponent = digits.find_first_of("eE");
-    const bool tiny = exponent != std::string_view::npos && exponent + 1 < digits.size() &&
-                      digits[exponent + 1] == '-';
-    value = tiny ? 0.0 : HUGE_VAL;
-  } else if (result.ec != std::errc()) {
-    return 0.0;
+    // Too small reads as zero; too large has no value a member can hold.
+    if (IsBelowSmallest(std::string_view(digits.data(), result.ptr - digits.data())))
+      return {negative ? -0.0 : 0.0, false};
+    return {0.0, true};
   }
-  return negative ? -value : value;
+  if (result.ec != std::errc()) return {};
+  return {negative ? -value : value, false};
+}
+
+double ReadDouble(std::string_view text) {
+  return ReadDoubleChecked(text).value;
 }
 
 int ReadInteger(std::string_view text) {

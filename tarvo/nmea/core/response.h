@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "tarvo/nmea/core/field_presence.h"
 #include "tarvo/nmea/core/member_visitor.h"
 #include "tarvo/nmea/core/sentence.h"
 
@@ -51,6 +52,13 @@ class RESPONSE {
   // The talker of the sentence last taken in: "GP", "GN", "GL", "II", "AI", ...; "P" for a
   // proprietary sentence.
   std::string Talker;
+
+  // Which data fields the sentence last taken in carried a value (see FieldPresence): a
+  // member keeps its empty value (0, empty text) for an absent field, and this tells the two
+  // apart. Decoders built on a field table record it in Parse and clear it in Empty.
+  tarvo::nmea::FieldPresence Presence;
+  // 1 when data field `field` (1 = the first after the address) carried a value, else 0.
+  int IsFieldPresent(int field) const { return Presence.IsFieldPresent(field); }
 
   // The talker of an address field: "GP" of "GPGGA", "P" of "PGRME"; empty when the address
   // is no longer than a mnemonic.

@@ -9,24 +9,29 @@
 template <class Decoder>
 class TableDecoder : public RESPONSE {
  public:
-  void Empty() override { Decoder::Fields().Empty(Self()); }
+  void Empty() override {
+    Decoder::Fields().Empty(Self());
+    Presence.Clear();
+  }
 
   int Parse(const CSENTENCE& sentence) override {
     if (!PassesChecksumGuard(sentence, Guard)) return 0;
     Talker = TalkerOf(sentence.Field(0));
-    Decoder::Fields().Parse(Self(), sentence.WithoutTrailer());
+    const CSENTENCE data = sentence.WithoutTrailer();
+    Decoder::Fields().RecordPresence(data, Presence);
+    Decoder::Fields().Parse(Self(), data);
     return 1;
   }
 
   int Write(CSENTENCE& sentence) override {
     RESPONSE::Write(sentence);
-    Decoder::Fields().Write(Self(), sentence);
+    Decoder::Fields().Write(Self(), sentence, Presence);
     sentence.Finish();
     return 1;
   }
 
   void VisitMembers(MemberVisitor& visitor) const override {
-    Decoder::Fields().Visit(Self(), visitor);
+    Decoder::Fields().Visit(Self(), visitor, Presence);
   }
 
  protected:
@@ -35,9 +40,12 @@ class TableDecoder : public RESPONSE {
     Mnemonic = mnemonic;
   }
 
-  // Member assignment: the decoder's own members, not Container, TalkerId or Mnemonic.
+  // Member assignment: the decoder's own members and the presence record, not Container,
+  // TalkerId or Mnemonic.
   const Decoder& AssignMembers(const Decoder& other) {
-    if (&other != &Self()) Decoder::Fields().Assign(Self(), other);
+    if (&other == &Self()) return Self();
+    Decoder::Fields().Assign(Self(), other);
+    Presence = other.Presence;
     return Self();
   }
 
@@ -50,17 +58,34 @@ class TableDecoder : public RESPONSE {
 
 // A record of repeated fields inside a decoder, told by its own field table with field
 // numbers counted from the record's first field. `kFieldCount` is how many fields it takes.
+// Like a decoder it records which of its fields were present when it was last read, and its
+// member walk shows a member whose fields were all absent as Absent.
 template <class Record>
 class TableRecord {
  public:
   virtual ~TableRecord() = default;
 
-  virtual void Empty() { Record::Fields().Empty(Self()); }
+  virtual void Empty() {
+    Record::Fields().Empty(Self());
+    Presence.Clear();
+    first_field_ = 0;
+  }
   virtual void Parse(int first_field, const CSENTENCE& sentence) {
+    Record::Fields().RecordPresence(sentence, Presence, first_field);
+    first_field_ = first_field;
     Record::Fields().Parse(Self(), sentence, first_field);
   }
-  virtual void Write(CSENTENCE& sentence) const { Record::Fields().Write(Self(), sentence); }
-  void VisitMembers(MemberVisitor& visitor) const { Record::Fields().Visit(Self(), visitor); }
+  virtual void Write(CSENTENCE& sentence) const {
+    Record::Fields().Write(Self(), sentence, Presence, first_field_);
+  }
+  void VisitMembers(MemberVisitor& visitor) const {
+    Record::Fields().Visit(Self(), visitor, Presence, first_field_);
+  }
+  // 1 when the record's field `field` (0 = its first) carried a value when it was last read.
+  int IsFieldPresent(int field) const { return Presence.IsFieldPresent(first_field_ + field); }
+
+  // The presence of the fields of the sentence the record was last read from.
+  tarvo::nmea::FieldPresence Presence;
 
  protected:
   TableRecord() = default;
@@ -70,4 +95,6 @@ class TableRecord {
  private:
   Record& Self() { return static_cast<Record&>(*this); }
   const Record& Self() const { return static_cast<const Record&>(*this); }
+
+  int first_field_ = 0;
 };

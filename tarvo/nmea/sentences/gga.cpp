@@ -4,6 +4,35 @@
 
 using namespace tarvo::nmea;
 
+namespace {
+
+// The fix quality in words: 4 and 5 are the working states of a survey receiver (RTK fixed
+// and float), so every defined quality has its own.
+const char* QualityWords(int quality) {
+  switch (quality) {
+    case 1:
+      return "based upon a GPS fix";
+    case 2:
+      return "based upon a differential GPS fix";
+    case 3:
+      return "based upon a PPS fix";
+    case 4:
+      return "based upon an RTK fixed solution";
+    case 5:
+      return "based upon an RTK float solution";
+    case 6:
+      return "based upon an estimated (dead reckoning) fix";
+    case 7:
+      return "based upon a manually entered position";
+    case 8:
+      return "based upon a simulated fix";
+    default:
+      return "a GPS fix was not available";
+  }
+}
+
+}  // namespace
+
 GGA::GGA() : TableDecoder("GGA") {
   TalkerId = "GP";  // the one decoder that writes a talker of its own
   Empty();
@@ -31,17 +60,7 @@ std::string GGA::PlainEnglish() const {
   std::string text = "At " + FixTime.Format("%I:%M.%S %p") + " UTC, you were at ";
   text += Position.PlainEnglish();
   text += ", ";
-  switch (FixQuality) {
-    case 1:
-      text += "based upon a GPS fix";
-      break;
-    case 2:
-      text += "based upon a differential GPS fix";
-      break;
-    default:
-      text += "a GPS fix was not available";
-      break;
-  }
+  text += QualityWords(FixQuality);
   text += platform::Format(", %d satellites are in use.", SatellitesInUse);
   return text;
 }

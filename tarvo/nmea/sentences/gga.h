@@ -10,7 +10,8 @@
 //   $GPGGA,hhmmss.ss,llll.ll,a,yyyyy.yy,a,q,nn,h.h,a.a,M,g.g,M,d.d,iiii*hh
 //   $GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47
 //
-// Fix quality 1 is a GPS fix, 2 a differential one; anything else means no fix.
+// Fix quality: 0 no fix, 1 GPS, 2 differential, 3 PPS, 4 RTK fixed, 5 RTK float, 6 estimated
+// (dead reckoning), 7 manual input, 8 simulation; anything else reads as no fix.
 class GGA : public TableDecoder<GGA> {
  public:
   GGA();

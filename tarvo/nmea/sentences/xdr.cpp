@@ -8,7 +8,7 @@ XDR::XDR() : TableDecoder("XDR", ChecksumGuard::kNone) {
 
 const FieldTable<XDR>& XDR::Fields() {
   static const FieldTable<XDR> table{
-      RecordListField(&XDR::ReadingList, 1, "ReadingList", /*key_offset=*/1),
+      RecordListField(&XDR::ReadingList, 1, "ReadingList"),
   };
   return table;
 }

@@ -11,7 +11,9 @@
 //   $--XDR,a,x.x,a,c--c,...,a,x.x,a,c--c*hh
 //   $IIXDR,C,19.5,C,T1,P,1.02,B,P1*56
 //
-// One reading per quadruple, in sentence order, up to the first whose value field is empty.
+// One reading per quadruple, in sentence order, to the end of the sentence: a reading whose
+// value field is empty (a sensor with nothing to say) is kept with its value recorded as
+// absent, and the readings after it are kept too. A quadruple of empty fields is no reading.
 // Each sentence replaces the whole list; the checksum is not tested.
 class XDR : public TableDecoder<XDR> {
  public:

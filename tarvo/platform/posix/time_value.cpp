@@ -1,5 +1,7 @@
 #include "tarvo/platform/time_value.h"
 
+#include "tarvo/platform/internal/c_locale.h"
+
 #include <array>
 
 namespace platform {
@@ -30,6 +32,7 @@ std::tm TimeValue::Local() const {
 
 std::string TimeValue::Format(const char* pattern) const {
   const std::tm parts = Local();
+  const CLocaleScope c_locale;  // "%p" and month names as in "C", whatever the user's locale
   std::array<char, 256> buffer{};
   const std::size_t length = std::strftime(buffer.data(), buffer.size(), pattern, &parts);
   return std::string(buffer.data(), length);

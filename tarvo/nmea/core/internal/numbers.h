@@ -9,6 +9,14 @@
 // overflow: integers out of range saturate.
 namespace tarvo::nmea {
 
+// A number read as atof would, except that a value no double holds (an overflow such as
+// "1e999", or the text "inf" or "nan") reads as 0 with out_of_range set, and one too small for
+// a double (an underflow) reads as 0.
+struct DoubleReading {
+  double value = 0.0;
+  bool out_of_range = false;
+};
+DoubleReading ReadDoubleChecked(std::string_view text);
 double ReadDouble(std::string_view text);
 int ReadInteger(std::string_view text);
 unsigned long ReadHex(std::string_view text);

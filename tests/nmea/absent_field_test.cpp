@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "tarvo/tarvo.h"
+
+#include "nmea/support/sentence_rows.h"
+
+using namespace tarvo_test;
+
+namespace {
+
+// A GGA line with the altitude field (9) replaced.
+std::string GgaWithAltitude(const std::string& altitude) {
+  return Checksummed("$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9," + altitude + ",M,46.9,M,,");
+}
+
+}  // namespace
+
+// A receiver without a fix (u-blox, before its first fix) leaves the position empty: the
+// position is not available rather than "Latitude 0 South", and the members it leaves empty
+// are absent, told apart from a real 0, while keeping their empty values.
+TEST(AbsentFields, AnEmptyGgaIsNotAPositionAtZero) {
+  CNMEA0183 nmea;
+  nmea << "$GPGGA,,,,,,0,00,99.99,,,,,,*48\r\n";
+  ASSERT_EQ(nmea.Parse(), 1);
+  const GGA& gga = nmea.GGADecoder;
+  EXPECT_NE(nmea.PlainEnglishText.find(
+                ", you were at a position that is not available, a GPS fix was not available, 0 "
+                "satellites are in use."),
+            std::string::npos)
+      << nmea.PlainEnglishText;
+  EXPECT_EQ(nmea.PlainEnglishText.find("Latitude"), std::string::npos);
+
+  EXPECT_DOUBLE_EQ(gga.Position.Latitude.Value, 0.0);  // the given members keep empty values
+  EXPECT_DOUBLE_EQ(gga.AltitudeMeters, 0.0);
+  for (int field : {1, 2, 3, 4, 5, 9, 10, 11, 12, 13, 14}) EXPECT_EQ(gga.IsFieldPresent(field), 0);
+  for (int field : {6, 7, 8}) EXPECT_EQ(gga.IsFieldPresent(field), 1) << field;
+  EXPECT_EQ(gga.IsFieldPresent(15), 0);  // beyond the sentence
+
+  const MemberMap members = Members(gga);
+  for (const char* absent : {"UtcText", "Position", "AltitudeMeters", "GeoidSeparationMeters",
+                             "DifferentialAgeSeconds", "DifferentialStationId"})
+    EXPECT_EQ(members.at(absent), "(absent)") << absent;
+  EXPECT_EQ(members.at("FixQuality"), "0");  // a real 0 stays a 0
+  EXPECT_EQ(members.at("SatellitesInUse"), "0");
+  EXPECT_EQ(members.at("HorizontalDilution"), "99.99");
+
+  // A later sentence with the fields restores them; Empty forgets the record.
+  GGA later;
+  ASSERT_EQ(
+      later.Parse(SentenceOf(
+          "$GPGGA,202530.00,5109.0262,N,11401.8407,W,5,40,0.5,1097.36,M,-17.00,M,18,TSTR*61")),
+      1);
+  EXPECT_EQ(Members(later).at("DifferentialAgeSeconds"), "18");
+  GGA copy;
+  copy = later;
+  EXPECT_EQ(copy.IsFieldPresent(14), 1);
+  later.Empty();
+  EXPECT_EQ(later.IsFieldPresent(14), 0);
+  EXPECT_EQ(Members(later).at("DifferentialAgeSeconds"), "0");  // nothing recorded: the value
+}
+
+TEST(AbsentFields, EmptyPositionsOfOtherDecodersAreNotAvailable) {
+  for (const char* line : {"$GPGLL,,,,,,V,N*64", "$GPRMC,,V,,,,,,,,,,N*53"}) {
+    const std::string text = Described(line);
+    EXPECT_NE(text.find("you were at a position that is not available"), std::string::npos)
+        << line << ": " << text;
+    EXPECT_EQ(text.find("Latitude"), std::string::npos) << text;
+  }
+}
+
+// The NovAtel manual's GGA of an RTK float solution (quality 5), and the same line with every
+// other quality: each has words of its own, and only 0 and unknown ones mean no fix.
+TEST(AbsentFields, EveryGgaQualityHasItsWords) {
+  struct Case {
+    const char* line;
+    const char* words;
+  } cases[] = {
+      {"$GPGGA,202530.00,5109.0262,N,11401.8407,W,3,40,0.5,1097.36,M,-17.00,M,18,TSTR*67",
+       "based upon a PPS fix"},
+      {"$GPGGA,202530.00,5109.0262,N,11401.8407,W,4,40,0.5,1097.36,M,-17.00,M,18,TSTR*60",
+       "based upon an RTK fixed solution"},
+      {"$GPGGA,202530.00,5109.0262,N,11401.8407,W,5,40,0.5,1097.36,M,-17.00,M,18,TSTR*61",
+       "based upon an RTK float solution"},
+      {"$GPGGA,202530.00,5109.0262,N,11401.8407,W,6,40,0.5,1097.36,M,-17.00,M,18,TSTR*62",
+       "based upon an estimated (dead reckoning) fix"},
+      {"$GPGGA,202530.00,5109.0262,N,11401.8407,W,7,40,0.5,1097.36,M,-17.00,M,18,TSTR*63",
+       "based upon a manually entered position"},
+      {"$GPGGA,202530.00,5109.0262,N,11401.8407,W,8,40,0.5,1097.36,M,-17.00,M,18,TSTR*6C",
+       "based upon a simulated fix"},
+      {"$GPGGA,202530.00,5109.0262,N,11401.8407,W,9,40,0.5,1097.36,M,-17.00,M,18,TSTR*6D",
+       "a GPS fix was not available"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Described(c.line),
+              std::string("At 08:25.30 PM UTC, you were at Latitude 51  9.02620 North, "
+                          "Longitude 114  1.84070 West, ") +
+                  c.words + ", 40 satellites are in use.")
+        << c.line;
+  }
+}
+
+// Text that is no number a double holds is absent; a number too small for one reads as 0.
+TEST(AbsentFields, NumbersOutOfRangeAreAbsentAndUnderflowIsZero) {
+  struct Case {
+    std::string altitude;
+    int present;
+    const char* member;
+  } cases[] = {
+      {"1e999", 0, "(absent)"},    {"-1e999", 0, "(absent)"},
+      {"NaN", 0, "(absent)"},      {"inf", 0, "(absent)"},
+      {"Infinity", 0, "(absent)"}, {"0." + std::string(330, '0') + "1", 1, "0"},
+      {"1e-999", 1, "0"},          {"545.4", 1, "545.4"},
+      {"1.7e308", 1, "1.7e+308"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.altitude);
+    GGA gga;
+    ASSERT_EQ(gga.Parse(SentenceOf(GgaWithAltitude(c.altitude))), 1);
+    EXPECT_EQ(gga.IsFieldPresent(9), c.present);
+    EXPECT_EQ(Members(gga).at("AltitudeMeters"), c.member);
+    EXPECT_TRUE(std::isfinite(gga.AltitudeMeters));
+    EXPECT_EQ(gga.IsFieldPresent(11), 1);  // the fields beside it are untouched
+    EXPECT_DOUBLE_EQ(gga.GeoidSeparationMeters, 46.9);
+  }
+  // A text field holding "NAN" is a name, not a number out of range.
+  XDR xdr;
+  ASSERT_EQ(xdr.Parse(SentenceOf(Checksummed("$IIXDR,C,19.5,C,NAN"))), 1);
+  ASSERT_EQ(xdr.ReadingList.size(), 1u);
+  EXPECT_EQ(xdr.ReadingList[0]->IsFieldPresent(3), 1);
+  EXPECT_EQ(Members(xdr).at("ReadingList[0].SensorID"), "NAN");
+}
+
+// A weather station leaves its air temperature empty when the sensor has nothing to say: the
+// heel and pressure after it are kept, and the empty value is absent in the reading.
+TEST(AbsentFields, TransducerReadingsAfterAnEmptyOneAreKept) {
+  XDR xdr;
+  ASSERT_EQ(xdr.Parse(SentenceOf("$IIXDR,C,,C,AIRTEMP,A,-3.0,D,HEEL,P,1.0231,B,BARO*0A")), 1);
+  ASSERT_EQ(xdr.ReadingList.size(), 3u);
+  EXPECT_EQ(xdr.ReadingList[0]->SensorID, "AIRTEMP");
+  EXPECT_DOUBLE_EQ(xdr.ReadingList[0]->Measurement, 0.0);
+  EXPECT_EQ(xdr.ReadingList[0]->IsFieldPresent(1), 0);
+  EXPECT_EQ(xdr.ReadingList[0]->IsFieldPresent(0), 1);
+  EXPECT_EQ(xdr.ReadingList[1]->SensorID, "HEEL");
+  EXPECT_DOUBLE_EQ(xdr.ReadingList[1]->Measurement, -3.0);
+  EXPECT_EQ(xdr.ReadingList[2]->SensorID, "BARO");
+  EXPECT_DOUBLE_EQ(xdr.ReadingList[2]->Measurement, 1.0231);
+
+  const MemberMap members = Members(xdr);
+  EXPECT_EQ(members.at("ReadingList[0].Measurement"), "(absent)");
+  EXPECT_EQ(members.at("ReadingList[0].Kind"), "TRANSDUCER_C");
+  EXPECT_EQ(members.at("ReadingList[1].Measurement"), "-3");
+}
