@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "tarvo/nmea/core/member_visitor.h"
 #include "tarvo/nmea/core/sentence.h"
+#include "tarvo/nmea/core/utc_time.h"
 
 class CNMEA0183;
 
@@ -51,6 +53,14 @@ class RESPONSE {
   // The talker of the sentence last taken in: "GP", "GN", "GL", "II", "AI", ...; "P" for a
   // proprietary sentence.
   std::string Talker;
+
+  // The last UTC moment of the stream, which a dispatcher sets before handing over a
+  // sentence: a sentence whose time carries no date takes its date from it. Empty for a
+  // decoder used on its own.
+  tarvo::nmea::OptionalUtcTime StreamTime;
+  // The UTC moment the sentence last taken in gave (its Utc member), which a dispatcher
+  // carries on as the next sentences' StreamTime; empty when it gave none.
+  tarvo::nmea::OptionalUtcTime SentenceTime;
 
   // The talker of an address field: "GP" of "GPGGA", "P" of "PGRME"; empty when the address
   // is no longer than a mnemonic.

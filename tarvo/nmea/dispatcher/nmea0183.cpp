@@ -83,12 +83,25 @@ int CNMEA0183::Parse() {
   RESPONSE* decoder = ResponseTable[static_cast<std::size_t>(found.index)];
   last_decoder_ = decoder;
   decoder->ClearErrorMessage();
+  decoder->StreamTime = last_utc_;
+  decoder->SentenceTime.reset();
   const int result = decoder->Parse(Sentence);
-  if (result == 1)
+  if (result == 1) {
     PlainEnglishText = decoder->PlainEnglish();
-  else
+    TakeTimeAndSky(*decoder);
+  } else {
     last_refusal_ = RefusalOfDecoder(*decoder);
+  }
   return result;
+}
+
+void CNMEA0183::TakeTimeAndSky(const RESPONSE& decoder) {
+  if (decoder.SentenceTime) last_utc_ = decoder.SentenceTime;
+}
+
+std::optional<std::chrono::year_month_day> CNMEA0183::LastDate() const {
+  if (!last_utc_) return std::nullopt;
+  return std::chrono::year_month_day{std::chrono::floor<std::chrono::days>(*last_utc_)};
 }
 
 std::string CNMEA0183::MnemonicOf(const std::string& address) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,6 +51,12 @@ class CNMEA0183 {
   // The number of table entries the last Parse compared its mnemonic with.
   int LastSearchComparisons() const { return last_search_comparisons_; }
 
+  // The last UTC moment a sentence gave (its Utc member) and its date. Each decoder is handed
+  // it before Parse (RESPONSE::StreamTime), so that time-only sentences (GGA, GLL, ...) get a
+  // date once a sentence with one (RMC, ZDA) has passed.
+  tarvo::nmea::OptionalUtcTime LastUtc() const { return last_utc_; }
+  std::optional<std::chrono::year_month_day> LastDate() const;
+
   CSENTENCE Sentence;
   std::vector<RESPONSE*> ResponseTable;
 
@@ -66,8 +74,11 @@ class CNMEA0183 {
 
  private:
   void vInitialize();
+  // After a sentence was taken in: its UTC moment.
+  void TakeTimeAndSky(const RESPONSE& decoder);
 
   RESPONSE* last_decoder_ = nullptr;
   int last_search_comparisons_ = 0;
   ParseRefusal last_refusal_ = ParseRefusal::kNone;
+  tarvo::nmea::OptionalUtcTime last_utc_;
 };
