@@ -67,6 +67,7 @@ int CNMEA0183::IsGood() const {
 
 int CNMEA0183::Parse() {
   last_search_comparisons_ = 0;
+  last_sky_view_completed_ = nullptr;
   last_decoder_ = nullptr;
   last_refusal_ = FramingRefusal();
   if (last_refusal_ != ParseRefusal::kNone) return 0;
@@ -97,6 +98,8 @@ int CNMEA0183::Parse() {
 
 void CNMEA0183::TakeTimeAndSky(const RESPONSE& decoder) {
   if (decoder.SentenceTime) last_utc_ = decoder.SentenceTime;
+  if (&decoder == &GSVDecoder)
+    last_sky_view_completed_ = sky_view_.Take(GSVDecoder, Sentence.WithoutTrailer());
 }
 
 std::optional<std::chrono::year_month_day> CNMEA0183::LastDate() const {
