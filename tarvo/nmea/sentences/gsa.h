@@ -14,7 +14,8 @@
 // OperatingMode: 1 manual ("M"), 2 automatic ("A"); FixMode: 1 no fix, 2 2-D, 3 3-D; 0 in
 // either means the field held something else. A satellite slot of 0 is an empty field.
 // Receivers of NMEA 4.10 and later add the GNSS system id of the satellites listed, as one
-// GSA per system: $GNGSA,A,3,80,71,73,79,69,,,,,,,,1.83,1.09,1.47,2*xx
+// GSA per system:
+//   $GNGSA,A,3,65,66,67,73,74,75,81,82,84,85,,,0.98,0.54,0.82,2*0D
 class GSA : public TableDecoder<GSA> {
  public:
   GSA();

@@ -21,7 +21,7 @@
 // Receivers of NMEA 4.10 and later send one cycle per signal and end each message with the
 // signal id, which the field count tells apart: three header fields, groups of four, and one
 // field more when a signal id follows.
-//   $GAGSV,3,3,09,36,15,318,,1*4F
+//   $GPGSV,3,3,09,25,,,40,1*6E
 class GSV : public TableDecoder<GSV> {
  public:
   static constexpr int kGroupsPerMessage = 4;

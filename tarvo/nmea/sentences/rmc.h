@@ -13,7 +13,7 @@
 //
 // Receivers of NMEA 2.3 and later add a mode letter after the variation direction, and those
 // of NMEA 4.10 and later a navigational status after it:
-//   $GNRMC,225446.00,A,4916.45,N,12311.12,W,000.5,054.7,191194,020.3,E,A,V*xx
+//   $GNRMC,235959.50,A,6010.55102,N,02457.30212,E,0.012,,280224,,,D,S*1F
 class RMC : public TableDecoder<RMC> {
  public:
   RMC();
