@@ -3,10 +3,12 @@
 // The whole exported interface of the Tarvo library.
 
 #include "tarvo/nmea/core/enumerations.h"
+#include "tarvo/nmea/core/gnss_words.h"
 #include "tarvo/nmea/core/hex.h"
 #include "tarvo/nmea/core/lat_long.h"
 #include "tarvo/nmea/core/response.h"
 #include "tarvo/nmea/core/sentence.h"
+#include "tarvo/nmea/core/utc_fields.h"
 #include "tarvo/nmea/dispatcher/nmea0183.h"
 #include "tarvo/nmea/light/light_records.h"
 #include "tarvo/nmea/light/nmea_sentence.h"

@@ -179,9 +179,10 @@ TEST(Gga, MembersByName) {
   GGA gga;
   NameRecorder recorder;
   gga.VisitMembers(recorder);
-  EXPECT_EQ(recorder.names,
-            "UtcText FixTime Position FixQuality SatellitesInUse HorizontalDilution "
-            "AltitudeMeters GeoidSeparationMeters DifferentialAgeSeconds DifferentialStationId ");
+  EXPECT_EQ(
+      recorder.names,
+      "UtcText FixTime Position FixQuality SatellitesInUse HorizontalDilution "
+      "AltitudeMeters GeoidSeparationMeters DifferentialAgeSeconds DifferentialStationId Utc ");
 }
 
 }  // namespace

@@ -27,13 +27,21 @@ std::vector<SentenceRow> PositioningRows() {
           {{"Position", "4916.45000,N,12311.12000,W"},
            {"UtcText", "225444"},
            {"FixTime", "22:54:44"},
-           {"Status", "NMEA_TRUE"}}),
+           {"Status", "NMEA_TRUE"},
+           {"ModeIndicator", "(absent)"},
+           {"Utc", "(absent)"}}),
       // With the mode letter of NMEA 2.3.
       Row(&CNMEA0183::GLLDecoder, "$GPGLL,3352.17,S,15112.52,E,225444.50,V,N*68",
           {{"Position", "3352.17000,S,15112.52000,E"},
            {"UtcText", "225444.50"},
            {"FixTime", "22:54:44"},
-           {"Status", "NMEA_FALSE"}}),
+           {"Status", "NMEA_FALSE"},
+           {"ModeIndicator", "N"}}),
+      // u-blox M8 receiver description.
+      Row(&CNMEA0183::GLLDecoder, "$GPGLL,4717.11364,N,00833.91565,E,092321.00,A,A*60",
+          {{"Position", "4717.11364,N,833.91565,E"},
+           {"Status", "NMEA_TRUE"},
+           {"ModeIndicator", "A"}}),
       Row(&CNMEA0183::GSADecoder, "$GPGSA,A,3,04,05,,09,12,,,24,,,,,2.5,1.3,2.1*39",
           {{"OperatingMode", "A"},
            {"FixMode", "3"},
@@ -53,7 +61,28 @@ std::vector<SentenceRow> PositioningRows() {
            {"FixMode", "2"},
            {"PositionDilution", "9.9"},
            {"HorizontalDilution", "9.8"},
-           {"VerticalDilution", "(absent)"}}),
+           {"VerticalDilution", "(absent)"},
+           {"SystemId", "(absent)"}}),
+      // NMEA 4.10: one GSA per system, GLONASS here, in the form u-blox F9 receivers send.
+      Row(&CNMEA0183::GSADecoder, "$GNGSA,A,3,65,66,67,73,74,75,81,82,84,85,,,0.98,0.54,0.82,2*0D",
+          {{"FixMode", "3"},
+           {"SatelliteNumbers[0]", "65"},
+           {"SatelliteNumbers[9]", "85"},
+           {"SatelliteNumbers[10]", "0"},
+           {"VerticalDilution", "0.82"},
+           {"SystemId", "2"}}),
+      // NMEA 4.10: the signal id after the last group is no satellite (the line of issue 11).
+      Row(&CNMEA0183::GSVDecoder, "$GPGSV,3,3,09,09,42,067,42,1*55",
+          {{"MessageNumber", "3"},
+           {"SatellitesInView", "9"},
+           {"Satellites[8].Number", "9"},
+           {"Satellites[8].SignalToNoise", "42"},
+           {"Satellites[9].Number", "(absent)"},
+           {"Satellites[9].SignalToNoise", "(absent)"},
+           {"SignalId", "1"}}),
+      // u-blox F9 receiver description: an empty view of Galileo E5b.
+      Row(&CNMEA0183::GSVDecoder, "$GAGSV,1,1,00,2*76",
+          {{"SatellitesInView", "0"}, {"Satellites[0].Number", "(absent)"}, {"SignalId", "2"}}),
       Row(&CNMEA0183::GSVDecoder,
           "$GPGSV,3,1,11,03,03,111,00,04,15,270,00,06,01,010,00,13,06,292,00*74",
           {{"NumberOfMessages", "3"},
@@ -84,7 +113,8 @@ std::vector<SentenceRow> PositioningRows() {
            {"Satellites[10].Number", "27"},
            {"Satellites[10].Azimuth", "244"},
            {"Satellites[10].SignalToNoise", "(absent)"},
-           {"Satellites[11].Number", "(absent)"}}),
+           {"Satellites[11].Number", "(absent)"},
+           {"SignalId", "(absent)"}}),
       Row(&CNMEA0183::RMCDecoder,
           "$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W*6A",
           {{"UtcText", "123519"},
@@ -108,7 +138,19 @@ std::vector<SentenceRow> PositioningRows() {
            {"TrackDegreesTrue", "54.7"},
            {"DateText", "191194"},
            {"MagneticVariation", "20.3"},
-           {"VariationDirection", "EAST"}},
+           {"VariationDirection", "EAST"},
+           {"ModeIndicator", "A"},
+           {"NavigationalStatus", "(absent)"},
+           {"Utc", "1994-11-19T22:54:46Z"}},
+          {}, Guard::kStrict),
+      // With the navigational status of NMEA 4.10, in the form u-blox F9 receivers send.
+      Row(&CNMEA0183::RMCDecoder,
+          "$GNRMC,235959.50,A,6010.55102,N,02457.30212,E,0.012,,280224,,,D,S*1F",
+          {{"Status", "NMEA_TRUE"},
+           {"DateText", "280224"},
+           {"ModeIndicator", "D"},
+           {"NavigationalStatus", "S"},
+           {"Utc", "2024-02-28T23:59:59.5Z"}},
           {}, Guard::kStrict),
       Row(&CNMEA0183::VTGDecoder, "$GPVTG,054.7,T,034.4,M,005.5,N,010.2,K*48",
           {{"TrackDegreesTrue", "54.7"},
@@ -120,7 +162,11 @@ std::vector<SentenceRow> PositioningRows() {
           {{"TrackDegreesTrue", "54.7"},
            {"TrackDegreesMagnetic", "(absent)"},
            {"SpeedKnots", "5.5"},
-           {"SpeedKilometersPerHour", "10.2"}}),
+           {"SpeedKilometersPerHour", "10.2"},
+           {"ModeIndicator", "D"}}),
+      // u-blox M8 receiver description.
+      Row(&CNMEA0183::VTGDecoder, "$GPVTG,77.52,T,,M,0.004,N,0.008,K,A*06",
+          {{"TrackDegreesTrue", "77.52"}, {"SpeedKnots", "0.004"}, {"ModeIndicator", "A"}}),
       Row(&CNMEA0183::ZDADecoder, "$GPZDA,201530.00,04,07,2002,-05,30*4B",
           {{"UtcText", "201530.00"},
            {"FixTime", "20:15:30"},
@@ -195,6 +241,53 @@ TEST(PositioningWrite, EmptiedDecodersWriteTheirEmptyFields) {
       {nullptr, new ALM,
        "$--ALM,0,0,0,0,0000,0000,0000,0000,0000,0000,0000,0000,0000,0000,0000*6C"},
   });
+}
+
+// The fields NMEA 2.3 and 4.10 appended are written back only when present, and a field
+// before a present one as an empty field; sentences without them keep their older form (the
+// rows above and EmptiedDecodersWriteTheirEmptyFields).
+TEST(PositioningWrite, AppendedFieldsAreWrittenWhenPresent) {
+  CheckWrites({
+      {"$GPRMC,083559.00,A,4717.11437,N,00833.91522,E,0.004,77.52,150325,,,A,V*25", new RMC,
+       "$--RMC,083559.00,A,4717.11437000,N,00833.91522000,E,0.004,77.520,150325,0.000,,A,V*2C"},
+      {"$GPRMC,083559.00,A,4717.11437,N,00833.91522,E,0.004,77.52,150325,,,,V*64", new RMC,
+       "$--RMC,083559.00,A,4717.11437000,N,00833.91522000,E,0.004,77.520,150325,0.000,,,V*6D"},
+      {"$GPRMC,083559.00,A,4717.11437,N,00833.91522,E,0.004,77.52,150325,,,A*5F", new RMC,
+       "$--RMC,083559.00,A,4717.11437000,N,00833.91522000,E,0.004,77.520,150325,0.000,,A*56"},
+      {"$GPGSV,3,3,09,09,42,067,42,1*55", new GSV, "$--GSV,3,3,9,9,42,67,42,1*72"},
+      {"$GAGSV,1,1,00,2*76", new GSV, "$--GSV,1,1,0,2*40"},
+      {"$GNGSA,A,3,65,66,67,73,74,75,81,82,84,85,,,0.98,0.54,0.82,2*0D", new GSA,
+       "$--GSA,A,3,65,66,67,73,74,75,81,82,84,85,,,0.980,0.540,0.820,2*34"},
+      {"$GPVTG,77.52,T,,M,0.004,N,0.008,K,A*06", new VTG,
+       "$--VTG,77.520,T,0.000,M,0.004,N,0.008,K,A*0F"},
+      {"$GPGLL,4717.11364,N,00833.91565,E,092321.00,A,A*60", new GLL,
+       "$--GLL,4717.11364000,N,00833.91565000,E,092321.00,A,A*77"},
+  });
+}
+
+// The appended fields in plain English.
+TEST(PositioningPlainEnglish, ModeStatusSystemAndSignalAreDescribed) {
+  const struct {
+    const char* line;
+    const char* ending;
+  } cases[] = {
+      {"$GNRMC,235959.50,A,6010.55102,N,02457.30212,E,0.012,,280224,,,D,S*1F",
+       "degrees true. Mode: differential. Navigational status: safe."},
+      {"$GPGLL,4717.11364,N,00833.91565,E,092321.00,A,A*60", "East. Mode: autonomous."},
+      {"$GPVTG,77.52,T,,M,0.004,N,0.008,K,A*06",
+       "Track made good 77.520000 degrees true, 0.000000 degrees magnetic, speed 0.004000 knots, "
+       "0.008000 kilometers per hour. Mode: autonomous."},
+      {"$GNGSA,A,3,65,66,67,73,74,75,81,82,84,85,,,0.98,0.54,0.82,2*0D",
+       "(vertical). The satellites listed are of GLONASS."},
+      {"$GPGSV,3,3,09,09,42,067,42,1*55", "Message 3 of 3: 9 satellites in view on signal 1."},
+      {"$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W*6A", "degrees true."},
+  };
+  for (const auto& c : cases) {
+    const std::string text = Described(c.line);
+    const std::string ending = c.ending;
+    ASSERT_GE(text.size(), ending.size()) << text;
+    EXPECT_EQ(text.substr(text.size() - ending.size()), ending) << c.line;
+  }
 }
 
 TEST(Gsa, ModeLettersAndSatelliteSlots) {

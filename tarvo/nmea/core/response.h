@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "tarvo/nmea/core/field_presence.h"
 #include "tarvo/nmea/core/member_visitor.h"
 #include "tarvo/nmea/core/sentence.h"
+#include "tarvo/nmea/core/utc_time.h"
 
 class CNMEA0183;
 
@@ -59,6 +61,13 @@ class RESPONSE {
   tarvo::nmea::FieldPresence Presence;
   // 1 when data field `field` (1 = the first after the address) carried a value, else 0.
   int IsFieldPresent(int field) const { return Presence.IsFieldPresent(field); }
+  // The last UTC moment of the stream, which a dispatcher sets before handing over a
+  // sentence: a sentence whose time carries no date takes its date from it. Empty for a
+  // decoder used on its own.
+  tarvo::nmea::OptionalUtcTime StreamTime;
+  // The UTC moment the sentence last taken in gave (its Utc member), which a dispatcher
+  // carries on as the next sentences' StreamTime; empty when it gave none.
+  tarvo::nmea::OptionalUtcTime SentenceTime;
 
   // The talker of an address field: "GP" of "GPGGA", "P" of "PGRME"; empty when the address
   // is no longer than a mnemonic.

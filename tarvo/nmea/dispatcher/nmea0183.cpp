@@ -91,6 +91,7 @@ int CNMEA0183::IsGood() const {
 
 int CNMEA0183::Parse() {
   last_search_comparisons_ = 0;
+  last_sky_view_completed_ = nullptr;
   last_decoder_ = nullptr;
   last_refusal_ = FramingRefusal();
   if (last_refusal_ != ParseRefusal::kNone) return 0;
@@ -109,12 +110,27 @@ int CNMEA0183::Parse() {
   last_refusal_ = RefusalOfTrailer(Sentence.Text);
   if (last_refusal_ != ParseRefusal::kNone) return 0;
   decoder->ClearErrorMessage();
+  decoder->StreamTime = last_utc_;
+  decoder->SentenceTime.reset();
   const int result = decoder->Parse(Sentence);
-  if (result == 1)
+  if (result == 1) {
     PlainEnglishText = decoder->PlainEnglish();
-  else
+    TakeTimeAndSky(*decoder);
+  } else {
     last_refusal_ = RefusalOfDecoder(*decoder);
+  }
   return result;
+}
+
+void CNMEA0183::TakeTimeAndSky(const RESPONSE& decoder) {
+  if (decoder.SentenceTime) last_utc_ = decoder.SentenceTime;
+  if (&decoder == &GSVDecoder)
+    last_sky_view_completed_ = sky_view_.Take(GSVDecoder, Sentence.WithoutTrailer());
+}
+
+std::optional<std::chrono::year_month_day> CNMEA0183::LastDate() const {
+  if (!last_utc_) return std::nullopt;
+  return std::chrono::year_month_day{std::chrono::floor<std::chrono::days>(*last_utc_)};
 }
 
 std::string CNMEA0183::MnemonicOf(const std::string& address) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -7,6 +9,7 @@
 #include "tarvo/nmea/core/sentence.h"
 #include "tarvo/nmea/dispatcher/decoder_list.h"
 #include "tarvo/nmea/dispatcher/parse_refusal.h"
+#include "tarvo/nmea/dispatcher/sky_view.h"
 
 // The NMEA sentence dispatcher. It owns one decoder of every sentence type and routes a
 // sentence to the decoder of its mnemonic: "P" for every proprietary sentence, otherwise the
@@ -53,6 +56,20 @@ class CNMEA0183 {
   // The number of table entries the last Parse compared its mnemonic with.
   int LastSearchComparisons() const { return last_search_comparisons_; }
 
+  // The satellites in view: the last complete GSV cycle of every talker and signal id, by
+  // talker and then signal id.
+  const std::vector<tarvo::nmea::SatelliteView>& SkyView() const { return sky_view_.Views(); }
+  // The view that the GSV just taken in by Parse completed, as SkyView holds it; null when the
+  // last Parse did not complete one. Valid until the next Parse.
+  const tarvo::nmea::SatelliteView* LastSkyViewCompleted() const {
+    return last_sky_view_completed_;
+  }
+  // The last UTC moment a sentence gave (its Utc member) and its date. Each decoder is handed
+  // it before Parse (RESPONSE::StreamTime), so that time-only sentences (GGA, GLL, ...) get a
+  // date once a sentence with one (RMC, ZDA) has passed.
+  tarvo::nmea::OptionalUtcTime LastUtc() const { return last_utc_; }
+  std::optional<std::chrono::year_month_day> LastDate() const;
+
   CSENTENCE Sentence;
   std::vector<RESPONSE*> ResponseTable;
 
@@ -70,8 +87,13 @@ class CNMEA0183 {
 
  private:
   void vInitialize();
+  // After a sentence was taken in: its UTC moment and, for a GSV, the sky view.
+  void TakeTimeAndSky(const RESPONSE& decoder);
 
   RESPONSE* last_decoder_ = nullptr;
   int last_search_comparisons_ = 0;
   ParseRefusal last_refusal_ = ParseRefusal::kNone;
+  tarvo::nmea::SkyViewGatherer sky_view_;
+  const tarvo::nmea::SatelliteView* last_sky_view_completed_ = nullptr;
+  tarvo::nmea::OptionalUtcTime last_utc_;
 };

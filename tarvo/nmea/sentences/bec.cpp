@@ -1,5 +1,7 @@
 #include "tarvo/nmea/sentences/bec.h"
 
+#include "tarvo/nmea/core/utc_field_rows.h"
+
 using namespace tarvo::nmea;
 
 BEC::BEC() : TableDecoder("BEC") {
@@ -10,6 +12,7 @@ const FieldTable<BEC>& BEC::Fields() {
   static const FieldTable<BEC> table{
       TextField(&BEC::UtcText, 1, "UtcText"),
       TimeField(&BEC::FixTime, 1, "FixTime"),
+      UtcTimeField(&BEC::Utc, 1, "Utc"),
       PositionField(&BEC::WaypointPosition, 2, "WaypointPosition").KeptByEmpty(),
       DoubleField(&BEC::TrueBearing, 6, "TrueBearing"),
       FixedText("T"),

@@ -19,6 +19,8 @@ class BEC : public TableDecoder<BEC> {
 
   std::string UtcText;
   platform::TimeValue FixTime;
+  // The moment of the time field in UTC (utc_field_rows.h).
+  tarvo::nmea::OptionalUtcTime Utc;
   LATLONG WaypointPosition;
   double TrueBearing = 0.0;
   double MagneticBearing = 0.0;

@@ -1,5 +1,6 @@
 #include "tarvo/nmea/sentences/gga.h"
 
+#include "tarvo/nmea/core/utc_field_rows.h"
 #include "tarvo/platform/format.h"
 
 using namespace tarvo::nmea;
@@ -52,6 +53,7 @@ const FieldTable<GGA>& GGA::Fields() {
       FixedText("M"),
       DoubleField(&GGA::DifferentialAgeSeconds, 13, "DifferentialAgeSeconds"),
       IntegerField(&GGA::DifferentialStationId, 14, "DifferentialStationId"),
+      UtcTimeField(&GGA::Utc, 1, "Utc"),
   };
   return table;
 }

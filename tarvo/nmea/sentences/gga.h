@@ -31,4 +31,7 @@ class GGA : public TableDecoder<GGA> {
   double GeoidSeparationMeters = 0.0;
   double DifferentialAgeSeconds = 0.0;
   int DifferentialStationId = 0;
+  // The moment of the fix: the time field on the stream's date (utc_field_rows.h); empty
+  // without a dispatcher that has seen a date.
+  tarvo::nmea::OptionalUtcTime Utc;
 };

@@ -1,5 +1,9 @@
 #include "tarvo/nmea/sentences/gll.h"
 
+#include "tarvo/nmea/core/appended_field.h"
+#include "tarvo/nmea/core/gnss_words.h"
+#include "tarvo/nmea/core/utc_field_rows.h"
+
 using namespace tarvo::nmea;
 
 GLL::GLL() : TableDecoder("GLL") {
@@ -12,11 +16,13 @@ const FieldTable<GLL>& GLL::Fields() {
       TextField(&GLL::UtcText, 5, "UtcText"),
       TimeField(&GLL::FixTime, 5, "FixTime"),
       LetterField(&GLL::Status, 6, "Status"),
+      AppendedField(&GLL::ModeIndicator, 7, "ModeIndicator"),
+      UtcTimeField(&GLL::Utc, 5, "Utc"),
   };
   return table;
 }
 
 std::string GLL::PlainEnglish() const {
   return "At " + FixTime.Format("%I:%M.%S %p") + " UTC, you were at " + Position.PlainEnglish() +
-         ".";
+         "." + (ModeIndicator ? " Mode: " + ModeIndicatorWords(*ModeIndicator) + "." : "");
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "tarvo/nmea/core/lat_long.h"
@@ -9,6 +10,8 @@
 //
 //   $--GLL,llll.ll,a,yyyyy.yy,a,hhmmss.ss,A*hh
 //   $GPGLL,4916.45,N,12311.12,W,225444,A*31
+//
+// Receivers of NMEA 2.3 and later add a mode letter after the status.
 class GLL : public TableDecoder<GLL> {
  public:
   GLL();
@@ -22,4 +25,8 @@ class GLL : public TableDecoder<GLL> {
   platform::TimeValue FixTime;
   _NMEA0183_BOOLEAN Status = NMEA_UNKNOWN;
   LATLONG Position;
+  // NMEA 2.3: how the fix was made, "A" autonomous, "D" differential, ... (gnss_words.h).
+  std::optional<std::string> ModeIndicator;
+  // The moment of the fix: the time field on the stream's date (see utc_field_rows.h).
+  tarvo::nmea::OptionalUtcTime Utc;
 };

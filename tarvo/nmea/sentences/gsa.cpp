@@ -1,5 +1,9 @@
 #include "tarvo/nmea/sentences/gsa.h"
 
+#include "tarvo/nmea/core/appended_field.h"
+#include "tarvo/nmea/core/gnss_words.h"
+#include "tarvo/platform/format.h"
+
 using namespace tarvo::nmea;
 
 GSA::GSA() : TableDecoder("GSA") {
@@ -14,6 +18,18 @@ const FieldTable<GSA>& GSA::Fields() {
       DoubleField(&GSA::PositionDilution, 15, "PositionDilution"),
       DoubleField(&GSA::HorizontalDilution, 16, "HorizontalDilution"),
       DoubleField(&GSA::VerticalDilution, 17, "VerticalDilution"),
+      AppendedField(&GSA::SystemId, 18, "SystemId"),
   };
   return table;
+}
+
+std::string GSA::PlainEnglish() const {
+  static const char* const kFixes[] = {"The fix mode is unknown", "There is no fix",
+                                       "This is a 2-D fix", "This is a 3-D fix"};
+  std::string text = platform::Format(
+      "%s, dilution of precision %lf (position), %lf (horizontal), %lf (vertical).",
+      kFixes[FixMode >= 1 && FixMode <= 3 ? FixMode : 0], PositionDilution, HorizontalDilution,
+      VerticalDilution);
+  if (SystemId) text += " The satellites listed are of " + SystemIdWords(*SystemId) + ".";
+  return text;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <optional>
+#include <string>
 
 #include "tarvo/nmea/core/table_decoder.h"
 
@@ -11,12 +13,16 @@
 //
 // OperatingMode: 1 manual ("M"), 2 automatic ("A"); FixMode: 1 no fix, 2 2-D, 3 3-D; 0 in
 // either means the field held something else. A satellite slot of 0 is an empty field.
+// Receivers of NMEA 4.10 and later add the GNSS system id of the satellites listed, as one
+// GSA per system:
+//   $GNGSA,A,3,65,66,67,73,74,75,81,82,84,85,,,0.98,0.54,0.82,2*0D
 class GSA : public TableDecoder<GSA> {
  public:
   GSA();
   GSA(const GSA&) = default;
   const GSA& operator=(const GSA& other) { return AssignMembers(other); }
 
+  std::string PlainEnglish() const override;
   static const tarvo::nmea::FieldTable<GSA>& Fields();
 
   int OperatingMode = 0;
@@ -25,4 +31,6 @@ class GSA : public TableDecoder<GSA> {
   double PositionDilution = 0.0;
   double HorizontalDilution = 0.0;
   double VerticalDilution = 0.0;
+  // NMEA 4.10: 1 GPS, 2 GLONASS, 3 Galileo, 4 BeiDou, 5 QZSS, 6 NavIC.
+  std::optional<int> SystemId;
 };

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "tarvo/nmea/core/hex.h"
+#include "tarvo/platform/format.h"
+
 using namespace tarvo::nmea;
 
 namespace {
@@ -28,9 +31,15 @@ FieldSpec<GSV> SatelliteGroups() {
     if (gsv.MessageNumber == 1)
       for (auto& record : gsv.Satellites) record.Empty();
     const GroupRange range = RecordsOfMessage(gsv.MessageNumber, gsv.Satellites.size());
+    // A signal id is never read as a satellite: groups from its field on are absent.
+    const std::size_t carried =
+        GSV::HasSignalId(sentence) ? static_cast<std::size_t>(GSV::GroupsCarried(sentence)) : 4;
     int field = 4;
     for (std::size_t i = range.first; i < range.end; ++i) {
-      gsv.Satellites[i].Parse(field, sentence);
+      if (i - range.first < carried)
+        gsv.Satellites[i].Parse(field, sentence);
+      else
+        gsv.Satellites[i].Empty();
       field += SATELLITE_INFO::kFieldCount;
     }
   };
@@ -43,7 +52,34 @@ FieldSpec<GSV> SatelliteGroups() {
   return row;
 }
 
+// The signal id after the last group, when the field count says there is one; written in
+// hexadecimal after the groups, and only when present.
+FieldSpec<GSV> SignalIdAfterGroups() {
+  FieldSpec<GSV> row = OptionalField(&GSV::SignalId, 0, "SignalId");
+  row.parse = [](GSV& gsv, const CSENTENCE& sentence, int) {
+    gsv.SignalId.reset();
+    if (GSV::HasSignalId(sentence))
+      gsv.SignalId =
+          static_cast<int>(HexValue(sentence.Field(sentence.GetNumberOfDataFields()).c_str()));
+  };
+  row.write = [](const GSV& gsv, CSENTENCE& sentence) {
+    if (gsv.SignalId) sentence += platform::Format("%X", static_cast<unsigned>(*gsv.SignalId));
+  };
+  return row;
+}
+
 }  // namespace
+
+bool GSV::HasSignalId(const CSENTENCE& sentence) {
+  const int data_fields = sentence.GetNumberOfDataFields();
+  return data_fields >= 4 && (data_fields - 3) % SATELLITE_INFO::kFieldCount == 1;
+}
+
+int GSV::GroupsCarried(const CSENTENCE& sentence) {
+  const int group_fields = sentence.GetNumberOfDataFields() - 3 - (HasSignalId(sentence) ? 1 : 0);
+  if (group_fields <= 0) return 0;
+  return (group_fields + SATELLITE_INFO::kFieldCount - 1) / SATELLITE_INFO::kFieldCount;
+}
 
 GSV::GSV() : TableDecoder("GSV") {
   Empty();
@@ -55,6 +91,14 @@ const FieldTable<GSV>& GSV::Fields() {
       IntegerField(&GSV::MessageNumber, 2, "MessageNumber"),
       IntegerField(&GSV::SatellitesInView, 3, "SatellitesInView"),
       SatelliteGroups(),
+      SignalIdAfterGroups(),
   };
   return table;
+}
+
+std::string GSV::PlainEnglish() const {
+  std::string text = platform::Format("Message %d of %d: %d satellites in view", MessageNumber,
+                                      NumberOfMessages, SatellitesInView);
+  if (SignalId) text += platform::Format(" on signal %X", static_cast<unsigned>(*SignalId));
+  return text + ".";
 }

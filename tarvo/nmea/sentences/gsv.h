@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <optional>
+#include <string>
 
 #include "tarvo/nmea/core/table_decoder.h"
 #include "tarvo/nmea/sentences/satellite_info.h"
@@ -13,6 +15,13 @@
 // Message m (1 to 4) fills Satellites[4(m-1)] to Satellites[4(m-1)+3], so after one cycle
 // of messages the records hold every satellite in view; message 1 starts a new cycle and
 // empties them first. Write writes the message held: its number, count and its groups.
+// The records hold thirteen satellites; the dispatcher's sky view (sky_view.h) gathers views
+// of any size.
+//
+// Receivers of NMEA 4.10 and later send one cycle per signal and end each message with the
+// signal id, which the field count tells apart: three header fields, groups of four, and one
+// field more when a signal id follows.
+//   $GPGSV,3,3,09,25,,,40,1*6E
 class GSV : public TableDecoder<GSV> {
  public:
   static constexpr int kGroupsPerMessage = 4;
@@ -21,10 +30,19 @@ class GSV : public TableDecoder<GSV> {
   GSV(const GSV&) = default;
   const GSV& operator=(const GSV& other) { return AssignMembers(other); }
 
+  std::string PlainEnglish() const override;
   static const tarvo::nmea::FieldTable<GSV>& Fields();
+  // Whether the sentence's data fields end with a signal id (NMEA 4.10).
+  static bool HasSignalId(const CSENTENCE& sentence);
+  // The number of satellite groups the sentence's data fields begin (the last one may be cut
+  // short), not counting a signal id.
+  static int GroupsCarried(const CSENTENCE& sentence);
 
   int NumberOfMessages = 0;
   int MessageNumber = 0;
   int SatellitesInView = 0;
   std::array<SATELLITE_INFO, 13> Satellites;
+  // NMEA 4.10: the signal the satellites were tracked on, per system (GPS 1 L1 C/A, 6 L2 CL,
+  // 7 L2 CM, 8 L5; Galileo 1 E5a, 2 E5b, 7 E1; ...); written in hexadecimal.
+  std::optional<int> SignalId;
 };

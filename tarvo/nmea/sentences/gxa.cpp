@@ -1,5 +1,7 @@
 #include "tarvo/nmea/sentences/gxa.h"
 
+#include "tarvo/nmea/core/utc_field_rows.h"
+
 using namespace tarvo::nmea;
 
 GXA::GXA() : TableDecoder("GXA") {
@@ -10,6 +12,7 @@ const FieldTable<GXA>& GXA::Fields() {
   static const FieldTable<GXA> table{
       TextField(&GXA::UtcText, 1, "UtcText"),
       TimeField(&GXA::FixTime, 1, "FixTime"),
+      UtcTimeField(&GXA::Utc, 1, "Utc"),
       PositionField(&GXA::Position, 2, "Position"),
       TextField(&GXA::WaypointName, 6, "WaypointName"),
       DecimalInHexOutField(&GXA::SatelliteNumber, 7, "SatelliteNumber"),

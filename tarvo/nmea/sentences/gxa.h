@@ -21,6 +21,8 @@ class GXA : public TableDecoder<GXA> {
 
   std::string UtcText;
   platform::TimeValue FixTime;
+  // The moment of the time field in UTC (utc_field_rows.h).
+  tarvo::nmea::OptionalUtcTime Utc;
   LATLONG Position;
   std::string WaypointName;
   unsigned short SatelliteNumber = 0;

@@ -1,5 +1,8 @@
 #include "tarvo/nmea/sentences/rmc.h"
 
+#include "tarvo/nmea/core/appended_field.h"
+#include "tarvo/nmea/core/gnss_words.h"
+#include "tarvo/nmea/core/utc_field_rows.h"
 #include "tarvo/platform/format.h"
 
 using namespace tarvo::nmea;
@@ -19,6 +22,9 @@ const FieldTable<RMC>& RMC::Fields() {
       TextField(&RMC::DateText, 9, "DateText"),
       DoubleField(&RMC::MagneticVariation, 10, "MagneticVariation"),
       LetterField(&RMC::VariationDirection, 11, "VariationDirection"),
+      AppendedField(&RMC::ModeIndicator, 12, "ModeIndicator", &RMC::NavigationalStatus),
+      AppendedField(&RMC::NavigationalStatus, 13, "NavigationalStatus"),
+      UtcDdMmYyField(&RMC::Utc, 1, 9, "Utc"),
   };
   return table;
 }
@@ -26,5 +32,14 @@ const FieldTable<RMC>& RMC::Fields() {
 std::string RMC::PlainEnglish() const {
   return "At " + FixTime.Format("%I:%M.%S %p") + " UTC, you were at " + Position.PlainEnglish() +
          platform::Format(", making %lf knots, track made good %lf degrees true.", SpeedKnots,
-                          TrackDegreesTrue);
+                          TrackDegreesTrue) +
+         ModeAndStatusWords();
+}
+
+std::string RMC::ModeAndStatusWords() const {
+  std::string text;
+  if (ModeIndicator) text += " Mode: " + ModeIndicatorWords(*ModeIndicator) + ".";
+  if (NavigationalStatus)
+    text += " Navigational status: " + NavigationalStatusWords(*NavigationalStatus) + ".";
+  return text;
 }

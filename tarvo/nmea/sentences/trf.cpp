@@ -1,5 +1,7 @@
 #include "tarvo/nmea/sentences/trf.h"
 
+#include "tarvo/nmea/core/utc_field_rows.h"
+
 using namespace tarvo::nmea;
 
 TRF::TRF() : TableDecoder("TRF") {
@@ -10,6 +12,7 @@ const FieldTable<TRF>& TRF::Fields() {
   static const FieldTable<TRF> table{
       TextField(&TRF::UtcText, 1, "UtcText"),
       TimeField(&TRF::FixTime, 1, "FixTime"),
+      UtcDdMmYyField(&TRF::Utc, 1, 2, "Utc"),
       TextField(&TRF::DateText, 2, "DateText"),
       PositionField(&TRF::Position, 3, "Position"),
       DoubleField(&TRF::ElevationAngle, 7, "ElevationAngle"),

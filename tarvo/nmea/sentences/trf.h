@@ -21,6 +21,8 @@ class TRF : public TableDecoder<TRF> {
 
   std::string UtcText;
   platform::TimeValue FixTime;
+  // The moment of the time field in UTC (utc_field_rows.h).
+  tarvo::nmea::OptionalUtcTime Utc;
   std::string DateText;
   LATLONG Position;
   double ElevationAngle = 0.0;

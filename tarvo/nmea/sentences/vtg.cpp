@@ -1,5 +1,9 @@
 #include "tarvo/nmea/sentences/vtg.h"
 
+#include "tarvo/nmea/core/appended_field.h"
+#include "tarvo/nmea/core/gnss_words.h"
+#include "tarvo/platform/format.h"
+
 using namespace tarvo::nmea;
 
 VTG::VTG() : TableDecoder("VTG") {
@@ -16,6 +20,16 @@ const FieldTable<VTG>& VTG::Fields() {
       FixedText("N"),
       DoubleField(&VTG::SpeedKilometersPerHour, 7, "SpeedKilometersPerHour"),
       FixedText("K"),
+      AppendedField(&VTG::ModeIndicator, 9, "ModeIndicator"),
   };
   return table;
+}
+
+std::string VTG::PlainEnglish() const {
+  std::string text = platform::Format(
+      "Track made good %lf degrees true, %lf degrees magnetic, speed %lf knots, %lf kilometers "
+      "per hour.",
+      TrackDegreesTrue, TrackDegreesMagnetic, SpeedKnots, SpeedKilometersPerHour);
+  if (ModeIndicator) text += " Mode: " + ModeIndicatorWords(*ModeIndicator) + ".";
+  return text;
 }

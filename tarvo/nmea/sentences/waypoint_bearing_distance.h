@@ -4,6 +4,7 @@
 
 #include "tarvo/nmea/core/lat_long.h"
 #include "tarvo/nmea/core/table_decoder.h"
+#include "tarvo/nmea/core/utc_field_rows.h"
 
 namespace tarvo::nmea {
 
@@ -18,6 +19,7 @@ class WaypointBearingDistance : public TableDecoder<Decoder> {
     static const FieldTable<Decoder> table{
         TextField<Decoder>(&Decoder::UtcText, 1, "UtcText"),
         TimeField<Decoder>(&Decoder::FixTime, 1, "FixTime"),
+        UtcTimeField<Decoder>(&Decoder::Utc, 1, "Utc"),
         PositionField<Decoder>(&Decoder::WaypointPosition, 2, "WaypointPosition").KeptByEmpty(),
         DoubleField<Decoder>(&Decoder::TrueBearing, 6, "TrueBearing"),
         FixedText("T"),
@@ -32,6 +34,8 @@ class WaypointBearingDistance : public TableDecoder<Decoder> {
 
   std::string UtcText;
   platform::TimeValue FixTime;
+  // The moment of the time field in UTC (utc_field_rows.h).
+  tarvo::nmea::OptionalUtcTime Utc;
   double TrueBearing = 0.0;
   double MagneticBearing = 0.0;
   double Distance = 0.0;

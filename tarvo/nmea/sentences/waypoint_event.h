@@ -17,6 +17,8 @@ class WaypointEventDecoder : public TableDecoder<WaypointEventDecoder> {
 
   std::string UtcText;
   platform::TimeValue FixTime;
+  // The moment of the time field in UTC (utc_field_rows.h).
+  tarvo::nmea::OptionalUtcTime Utc;
   std::string EventText;
   platform::TimeValue EventTime;
   std::string WaypointName;

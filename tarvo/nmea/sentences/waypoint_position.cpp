@@ -1,5 +1,7 @@
 #include "tarvo/nmea/sentences/waypoint_position.h"
 
+#include "tarvo/nmea/core/utc_field_rows.h"
+
 using namespace tarvo::nmea;
 
 WAYPOINT_POSITION::WAYPOINT_POSITION() : TableDecoder("") {
@@ -10,6 +12,7 @@ const FieldTable<WAYPOINT_POSITION>& WAYPOINT_POSITION::Fields() {
   static const FieldTable<WAYPOINT_POSITION> table{
       TextField(&WAYPOINT_POSITION::UtcText, 1, "UtcText"),
       TimeField(&WAYPOINT_POSITION::FixTime, 1, "FixTime"),
+      UtcTimeField(&WAYPOINT_POSITION::Utc, 1, "Utc"),
       PositionField(&WAYPOINT_POSITION::Position, 2, "Position"),
       TextField(&WAYPOINT_POSITION::WaypointName, 6, "WaypointName").KeptByEmpty(),
   };

@@ -26,6 +26,8 @@ class WAYPOINT_POSITION : public TableDecoder<WAYPOINT_POSITION> {
 
   std::string UtcText;
   platform::TimeValue FixTime;
+  // The moment of the time field in UTC (utc_field_rows.h).
+  tarvo::nmea::OptionalUtcTime Utc;
   LATLONG Position;
   std::string WaypointName;
 };

@@ -16,6 +16,8 @@ class WaypointTimeTextDecoder : public TableDecoder<WaypointTimeTextDecoder> {
 
   std::string UtcText;
   platform::TimeValue FixTime;
+  // The moment of the time field in UTC (utc_field_rows.h).
+  tarvo::nmea::OptionalUtcTime Utc;
   std::string EventText;
   std::string WaypointName;
 

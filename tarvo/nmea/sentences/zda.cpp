@@ -1,6 +1,7 @@
 #include "tarvo/nmea/sentences/zda.h"
 
 #include "tarvo/nmea/core/internal/numbers.h"
+#include "tarvo/nmea/core/utc_field_rows.h"
 
 using namespace tarvo::nmea;
 
@@ -11,6 +12,11 @@ namespace {
 struct DateAndTimeCodec : TimeCodec {
   static constexpr int kWidth = 4;
   void Read(const CSENTENCE& s, int field, platform::TimeValue& value) const {
+    // No date at all: mktime would make year -1 of the zeros.
+    if (s.Field(field + 1).empty() && s.Field(field + 2).empty() && s.Field(field + 3).empty()) {
+      value = s.Time(field);
+      return;
+    }
     const ClockDigits clock = ReadClockDigits(s.Field(field));
     value = platform::TimeValue::FromLocal(s.Integer(field + 3), s.Integer(field + 2),
                                            s.Integer(field + 1), clock.hours, clock.minutes,
@@ -33,6 +39,7 @@ const FieldTable<ZDA>& ZDA::Fields() {
       IntegerField(&ZDA::Year, 4, "Year"),
       IntegerField(&ZDA::LocalHourOffset, 5, "LocalHourOffset"),
       IntegerField(&ZDA::LocalMinuteOffset, 6, "LocalMinuteOffset"),
+      UtcDayMonthYearField(&ZDA::Utc, 1, 2, "Utc"),
   };
   return table;
 }

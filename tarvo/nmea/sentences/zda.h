@@ -10,7 +10,9 @@
 //   $GPZDA,201530.00,04,07,2002,00,00*60
 //
 // FixTime is built from the time and date fields as local clock time; the zone offsets take
-// no part in it.
+// no part in it. When the date fields are all empty, FixTime is the time on today's date, as
+// time-only sentences give it. Utc is the time on the date in UTC, empty unless both are
+// valid.
 class ZDA : public TableDecoder<ZDA> {
  public:
   ZDA();
@@ -26,4 +28,5 @@ class ZDA : public TableDecoder<ZDA> {
   int Year = 0;
   int LocalHourOffset = 0;
   int LocalMinuteOffset = 0;
+  tarvo::nmea::OptionalUtcTime Utc;
 };

@@ -1,5 +1,7 @@
 #include "tarvo/nmea/sentences/zlz.h"
 
+#include "tarvo/nmea/core/utc_field_rows.h"
+
 using namespace tarvo::nmea;
 
 ZLZ::ZLZ() : TableDecoder("ZLZ") {
@@ -10,6 +12,7 @@ const FieldTable<ZLZ>& ZLZ::Fields() {
   static const FieldTable<ZLZ> table{
       TextField(&ZLZ::UtcText, 1, "UtcText"),
       TimeOfDayField(&ZLZ::FixTime, 1, "FixTime"),
+      UtcTimeField(&ZLZ::Utc, 1, "Utc"),
       TextField(&ZLZ::LocalText, 2, "LocalText"),
       TimeOfDayField(&ZLZ::LocalTime, 2, "LocalTime"),
       IntegerField(&ZLZ::LocalZone, 3, "LocalZone"),

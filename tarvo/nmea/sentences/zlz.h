@@ -20,6 +20,8 @@ class ZLZ : public TableDecoder<ZLZ> {
 
   std::string UtcText;
   platform::TimeValue FixTime;
+  // The moment of the time field in UTC (utc_field_rows.h).
+  tarvo::nmea::OptionalUtcTime Utc;
   std::string LocalText;
   platform::TimeValue LocalTime;
   int LocalZone = 0;

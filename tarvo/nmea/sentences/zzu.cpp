@@ -1,5 +1,7 @@
 #include "tarvo/nmea/sentences/zzu.h"
 
+#include "tarvo/nmea/core/utc_field_rows.h"
+
 using namespace tarvo::nmea;
 
 ZZU::ZZU() : TableDecoder("ZZU") {
@@ -10,6 +12,7 @@ const FieldTable<ZZU>& ZZU::Fields() {
   static const FieldTable<ZZU> table{
       TextField(&ZZU::UtcText, 1, "UtcText"),
       TimeOfDayField(&ZZU::FixTime, 1, "FixTime"),
+      UtcTimeField(&ZZU::Utc, 1, "Utc"),
   };
   return table;
 }

@@ -20,4 +20,6 @@ class ZZU : public TableDecoder<ZZU> {
 
   std::string UtcText;
   platform::TimeValue FixTime;
+  // The moment of the time field in UTC (utc_field_rows.h).
+  tarvo::nmea::OptionalUtcTime Utc;
 };
