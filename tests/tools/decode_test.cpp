@@ -110,10 +110,35 @@ TEST(DecodeCommand, ModernReceiversLogDecodesWhole) {
     EXPECT_EQ(object["status"], "decoded") << object.dump();
     types.insert(object["mnemonic"].get<std::string>());
   }
-  for (const char* type : {"GNS", "GST", "GBS", "GRS", "DTM", "TXT", "MWD", "THS", "MSS", "VDM",
-                           "VDO"}) {
+  for (const char* type :
+       {"GNS", "GST", "GBS", "GRS", "DTM", "TXT", "MWD", "THS", "MSS", "VDM", "VDO"}) {
     EXPECT_TRUE(types.count(type)) << type;
   }
+
+  const auto first = [&](const std::string& address) {
+    for (const Json& object : objects)
+      if (object["address"] == address) return object;
+    return Json();
+  };
+  EXPECT_EQ(first("GNGNS")["talker"], "GN");
+  EXPECT_EQ(first("AIVDM")["talker"], "AI");
+  EXPECT_EQ(first("GPZDA")["utc"], "2002-09-16T08:27:10Z");
+  EXPECT_EQ(first("GNRMC")["utc"], "2002-12-09T08:35:59Z");
+  EXPECT_TRUE(first("GPVTG")["members"]["TrackDegreesMagnetic"].is_null());  // absent, not 0
+  const std::string rtk = first("GNGGA")["text"];
+  EXPECT_NE(rtk.find("RTK fixed"), std::string::npos) << rtk;
+
+  // The last GSV of each cycle carries its talker's completed view.
+  std::vector<Json> views;
+  for (const Json& object : objects)
+    if (object.contains("satellites")) views.push_back(object);
+  ASSERT_EQ(views.size(), 3u);  // GP, GL and GA; the GP cycle that starts at message 3 is none
+  EXPECT_EQ(views[1]["address"], "GLGSV");
+  ASSERT_EQ(views[1]["satellites"].size(), 5u);
+  EXPECT_EQ(views[1]["satellites"][4],
+            Json::parse(R"({"system":"GLONASS","prn":77,"elevation":40,"azimuth":301,"snr":38,)"
+                        R"("signal":1})"));
+  EXPECT_EQ(views[2]["satellites"][0]["signal"], 7);
 }
 
 // What --write prints decodes again to the same members.

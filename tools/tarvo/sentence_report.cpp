@@ -1,6 +1,7 @@
 #include "tools/tarvo/sentence_report.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "tools/tarvo/member_json.h"
 
@@ -10,6 +11,28 @@ namespace {
 bool HasOnlyPrintableCharacters(const std::string& line) {
   return std::all_of(line.begin(), line.end(),
                      [](unsigned char c) { return c >= 0x20 && c < 0x7F; });
+}
+
+template <class Value>
+nlohmann::ordered_json OrNull(const std::optional<Value>& value) {
+  return value ? nlohmann::ordered_json(*value) : nlohmann::ordered_json(nullptr);
+}
+
+// The satellites of a completed sky view, one object each.
+nlohmann::ordered_json SatellitesAsJson(const tarvo::nmea::SatelliteView& view) {
+  nlohmann::ordered_json satellites = nlohmann::ordered_json::array();
+  for (const tarvo::nmea::SkySatellite& satellite : view.Satellites) {
+    nlohmann::ordered_json json;
+    json["system"] = satellite.System.empty() ? nlohmann::ordered_json(nullptr)
+                                              : nlohmann::ordered_json(satellite.System);
+    json["prn"] = satellite.Number;
+    json["elevation"] = OrNull(satellite.Elevation);
+    json["azimuth"] = OrNull(satellite.Azimuth);
+    json["snr"] = OrNull(satellite.SignalToNoise);
+    json["signal"] = OrNull(satellite.SignalId);
+    satellites.push_back(std::move(json));
+  }
+  return satellites;
 }
 
 }  // namespace
@@ -74,10 +97,14 @@ void SentenceReporter::Report(const std::string& status, const std::string& reas
     json["mnemonic"] = mnemonic;
     json["status"] = status;
     if (!reason.empty()) json["reason"] = reason;
+    if (status == "decoded" && decoder->SentenceTime)
+      json["utc"] = tarvo::nmea::IsoText(*decoder->SentenceTime);
     if (status == "decoded") {
       if (!nmea_.PlainEnglishText.empty()) json["text"] = nmea_.PlainEnglishText;
       json["members"] = MembersAsJson(*decoder);
       if (options_.write) json["written"] = written;
+      if (const tarvo::nmea::SatelliteView* view = nmea_.LastSkyViewCompleted())
+        json["satellites"] = SatellitesAsJson(*view);
     }
     out_ << json.dump() << "\n";
   } else if (status == "decoded") {
