@@ -17,19 +17,14 @@ namespace {
 constexpr std::uint32_t kBitRate = 9600;  // the receiver's resting rate (command 31's "C96")
 constexpr unsigned char kReceiverInformation = 41;
 
-// Decimal degrees, negative to the south and west.
-double Degrees(const CDegreesMinutes& angle, bool negative) {
-  return negative ? -angle.DecimalDegrees() : angle.DecimalDegrees();
-}
-
 void PrintFix(const GGA& fix) {
   const std::string& utc = fix.UtcText;  // hhmmss.ss
   const std::string clock =
       utc.size() >= 6 ? utc.substr(0, 2) + ":" + utc.substr(2, 2) + ":" + utc.substr(4) : utc;
   std::printf("fix %.7f %.7f quality %d, %d satellites, UTC %s\n",
-              Degrees(fix.Position.Latitude, fix.Position.Latitude.Hemisphere == SOUTH),
-              Degrees(fix.Position.Longitude, fix.Position.Longitude.Hemisphere == WEST),
-              fix.FixQuality, fix.SatellitesInUse, clock.c_str());
+              fix.Position.Latitude.SignedDecimalDegrees(),  // south and west negative
+              fix.Position.Longitude.SignedDecimalDegrees(), fix.FixQuality, fix.SatellitesInUse,
+              clock.c_str());
 }
 
 }  // namespace
