@@ -2,6 +2,19 @@
 
 // The whole exported interface of the Tarvo library.
 
+#include "tarvo/nmea/ais/aid_to_navigation_report.h"
+#include "tarvo/nmea/ais/ais_receiver.h"
+#include "tarvo/nmea/ais/ais_texts.h"
+#include "tarvo/nmea/ais/base_station_report.h"
+#include "tarvo/nmea/ais/class_b_extended_report.h"
+#include "tarvo/nmea/ais/class_b_position_report.h"
+#include "tarvo/nmea/ais/class_b_static_data.h"
+#include "tarvo/nmea/ais/long_range_report.h"
+#include "tarvo/nmea/ais/other_message.h"
+#include "tarvo/nmea/ais/position_report.h"
+#include "tarvo/nmea/ais/sar_aircraft_report.h"
+#include "tarvo/nmea/ais/static_voyage_data.h"
+#include "tarvo/nmea/ais/vessel_table.h"
 #include "tarvo/nmea/core/enumerations.h"
 #include "tarvo/nmea/core/gnss_words.h"
 #include "tarvo/nmea/core/hex.h"

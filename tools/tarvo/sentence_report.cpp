@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "tools/tarvo/ais_json.h"
 #include "tools/tarvo/member_json.h"
 
 namespace tarvo::tool {
@@ -105,11 +106,21 @@ void SentenceReporter::Report(const std::string& status, const std::string& reas
       if (options_.write) json["written"] = written;
       if (const tarvo::nmea::SatelliteView* view = nmea_.LastSkyViewCompleted())
         json["satellites"] = SatellitesAsJson(*view);
+      if (const tarvo::nmea::ais::AisMessage* message = nmea_.LastAisMessage())
+        json["ais"] = AisMessageAsJson(*message);
+      if (nmea_.LastAisRefusal() != tarvo::nmea::ais::PayloadRefusal::kNone)
+        json["ais_refused"] = tarvo::nmea::ais::PayloadRefusalText(nmea_.LastAisRefusal());
     }
     out_ << json.dump() << "\n";
   } else if (status == "decoded") {
     out_ << address << "  ";
-    if (!nmea_.PlainEnglishText.empty())
+    if (const tarvo::nmea::ais::AisMessage* message = nmea_.LastAisMessage())
+      out_ << message->PlainEnglish() << "\n";
+    else if (nmea_.LastAisRefusal() != tarvo::nmea::ais::PayloadRefusal::kNone)
+      out_ << nmea_.PlainEnglishText
+           << " No AIS message: " << tarvo::nmea::ais::PayloadRefusalText(nmea_.LastAisRefusal())
+           << ".\n";
+    else if (!nmea_.PlainEnglishText.empty())
       out_ << nmea_.PlainEnglishText << "\n";
     else
       out_ << MembersAsJson(*decoder).dump() << "\n";

@@ -92,6 +92,8 @@ int CNMEA0183::IsGood() const {
 int CNMEA0183::Parse() {
   last_search_comparisons_ = 0;
   last_sky_view_completed_ = nullptr;
+  last_ais_message_ = nullptr;
+  last_ais_refusal_ = tarvo::nmea::ais::PayloadRefusal::kNone;
   last_decoder_ = nullptr;
   last_refusal_ = FramingRefusal();
   if (last_refusal_ != ParseRefusal::kNone) return 0;
@@ -115,17 +117,34 @@ int CNMEA0183::Parse() {
   const int result = decoder->Parse(Sentence);
   if (result == 1) {
     PlainEnglishText = decoder->PlainEnglish();
-    TakeTimeAndSky(*decoder);
+    TakeStreamState(*decoder);
   } else {
     last_refusal_ = RefusalOfDecoder(*decoder);
   }
   return result;
 }
 
-void CNMEA0183::TakeTimeAndSky(const RESPONSE& decoder) {
+void CNMEA0183::TakeStreamState(const RESPONSE& decoder) {
   if (decoder.SentenceTime) last_utc_ = decoder.SentenceTime;
   if (&decoder == &GSVDecoder)
     last_sky_view_completed_ = sky_view_.Take(GSVDecoder, Sentence.WithoutTrailer());
+  if (&decoder == &VDMDecoder) TakeAisFragment(VDMDecoder);
+  if (&decoder == &VDODecoder) TakeAisFragment(VDODecoder);
+}
+
+template <class Envelope>
+void CNMEA0183::TakeAisFragment(const Envelope& envelope) {
+  const std::string address = Sentence.Field(0);
+  tarvo::nmea::ais::Fragment fragment;
+  fragment.source = address;
+  fragment.count = envelope.FragmentCount;
+  fragment.number = envelope.FragmentNumber;
+  fragment.message_id = envelope.MessageId;
+  if (envelope.Channel) fragment.channel = *envelope.Channel;
+  fragment.payload = envelope.Payload;
+  fragment.fill_bits = envelope.FillBits;
+  last_ais_message_ = ais_receiver_.Take(fragment);
+  last_ais_refusal_ = ais_receiver_.LastRefusal();
 }
 
 std::optional<std::chrono::year_month_day> CNMEA0183::LastDate() const {

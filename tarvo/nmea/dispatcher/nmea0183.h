@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tarvo/nmea/ais/ais_receiver.h"
 #include "tarvo/nmea/core/response.h"
 #include "tarvo/nmea/core/sentence.h"
 #include "tarvo/nmea/dispatcher/decoder_list.h"
@@ -64,6 +65,14 @@ class CNMEA0183 {
   const tarvo::nmea::SatelliteView* LastSkyViewCompleted() const {
     return last_sky_view_completed_;
   }
+  // The AIS message that the VDM or VDO just taken in by Parse completed (the last fragment of
+  // a message in several completes it); null when it completed none. Valid until the next
+  // Parse.
+  const tarvo::nmea::ais::AisMessage* LastAisMessage() const { return last_ais_message_; }
+  // Why the last VDM or VDO gave no message: kNone when it completed one or when its message
+  // waits for more fragments.
+  tarvo::nmea::ais::PayloadRefusal LastAisRefusal() const { return last_ais_refusal_; }
+
   // The last UTC moment a sentence gave (its Utc member) and its date. Each decoder is handed
   // it before Parse (RESPONSE::StreamTime), so that time-only sentences (GGA, GLL, ...) get a
   // date once a sentence with one (RMC, ZDA) has passed.
@@ -87,8 +96,11 @@ class CNMEA0183 {
 
  private:
   void vInitialize();
-  // After a sentence was taken in: its UTC moment and, for a GSV, the sky view.
-  void TakeTimeAndSky(const RESPONSE& decoder);
+  // After a sentence was taken in: its UTC moment and, for a GSV, the sky view; for a VDM or
+  // VDO, its share of an AIS message.
+  void TakeStreamState(const RESPONSE& decoder);
+  template <class Envelope>
+  void TakeAisFragment(const Envelope& envelope);
 
   RESPONSE* last_decoder_ = nullptr;
   int last_search_comparisons_ = 0;
@@ -96,4 +108,7 @@ class CNMEA0183 {
   tarvo::nmea::SkyViewGatherer sky_view_;
   const tarvo::nmea::SatelliteView* last_sky_view_completed_ = nullptr;
   tarvo::nmea::OptionalUtcTime last_utc_;
+  tarvo::nmea::ais::AisReceiver ais_receiver_;
+  const tarvo::nmea::ais::AisMessage* last_ais_message_ = nullptr;
+  tarvo::nmea::ais::PayloadRefusal last_ais_refusal_ = tarvo::nmea::ais::PayloadRefusal::kNone;
 };

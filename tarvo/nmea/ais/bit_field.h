@@ -1,0 +1,177 @@
+#pragma once
+
+#include <cmath>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "tarvo/nmea/ais/ais_message.h"
+#include "tarvo/nmea/ais/payload_bits.h"
+
+namespace tarvo::nmea::ais {
+
+// One row of a message type's bit table: the member, the name AIS tools give it, where its
+// bits are and how they read. "Not available" values read as an empty optional.
+template <class Message>
+class BitField {
+ public:
+  using Member = std::variant<int Message::*, bool Message::*, std::optional<int> Message::*,
+                              std::optional<double> Message::*, std::string Message::*>;
+  enum class Reading {
+    kUnsigned,  // the bits as they stand
+    kSigned,    // two's complement
+    kScaled,    // unsigned, divided by `divisor`
+    kDegrees,   // signed, divided by `divisor`; beyond `limit` degrees is not available
+    kTurnRate,  // the rate-of-turn indicator as degrees per minute
+    kText,      // six-bit characters, `width` bits of them
+  };
+
+  const char* name;
+  std::size_t start;
+  int width;
+  Reading reading;
+  Member member;
+  long long not_available = kNothing;  // the raw value AIS reserves for "not available"
+  double divisor = 1;
+  double limit = 0;
+
+  static constexpr long long kNothing = -(1LL << 40);  // no raw value means "not available"
+
+  void Read(const PayloadBits& bits, Message& message) const {
+    std::visit([&](auto pointer) { Store(bits, message.*pointer); }, member);
+  }
+
+  void Visit(const Message& message, AisFieldVisitor& visitor) const {
+    std::visit([&](auto pointer) { Show(message.*pointer, visitor); }, member);
+  }
+
+ private:
+  long long Raw(const PayloadBits& bits) const {
+    return reading == Reading::kUnsigned || reading == Reading::kScaled
+               ? static_cast<long long>(bits.Unsigned(start, width))
+               : static_cast<long long>(bits.Signed(start, width));
+  }
+
+  void Store(const PayloadBits& bits, int& value) const { value = static_cast<int>(Raw(bits)); }
+  void Store(const PayloadBits& bits, bool& value) const { value = bits.Unsigned(start, 1) != 0; }
+  void Store(const PayloadBits& bits, std::optional<int>& value) const {
+    const long long raw = Raw(bits);
+    value = raw == not_available ? std::nullopt : std::optional<int>(static_cast<int>(raw));
+  }
+  void Store(const PayloadBits& bits, std::optional<double>& value) const {
+    const long long raw = Raw(bits);
+    value.reset();
+    if (raw == not_available) return;
+    if (reading == Reading::kTurnRate) {
+      // Beyond ±126 the indicator only says "turning faster than 5 degrees in 30 s".
+      if (raw < -126 || raw > 126) return;
+      const double root = static_cast<double>(raw) / 4.733;
+      value = std::round(std::copysign(root * root, root) * 10) / 10;
+      return;
+    }
+    const double number = static_cast<double>(raw) / divisor;
+    if (reading == Reading::kDegrees && std::fabs(number) > limit) return;
+    value = number;
+  }
+  void Store(const PayloadBits& bits, std::string& value) const {
+    value = bits.Text(start, static_cast<std::size_t>(width) / 6);
+  }
+
+  void Show(int value, AisFieldVisitor& visitor) const { visitor.Integer(name, value); }
+  void Show(bool value, AisFieldVisitor& visitor) const { visitor.Truth(name, value); }
+  void Show(const std::optional<int>& value, AisFieldVisitor& visitor) const {
+    visitor.Integer(name, value ? std::optional<long long>(*value) : std::nullopt);
+  }
+  void Show(const std::optional<double>& value, AisFieldVisitor& visitor) const {
+    visitor.Number(name, value);
+  }
+  void Show(const std::string& value, AisFieldVisitor& visitor) const {
+    visitor.Text(name, value.empty() ? std::nullopt : std::optional<std::string>(value));
+  }
+};
+
+template <class Message>
+using BitFieldTable = std::vector<BitField<Message>>;
+
+// The rows a table is written with.
+template <class Message, class Value>
+BitField<Message> Unsigned(const char* name, std::size_t start, int width, Value Message::*member) {
+  return {name, start, width, BitField<Message>::Reading::kUnsigned, member};
+}
+
+// An unsigned field whose value `not_available` means "not available".
+template <class Message>
+BitField<Message> Unsigned(const char* name, std::size_t start, int width, long long not_available,
+                           std::optional<int> Message::*member) {
+  return {name, start, width, BitField<Message>::Reading::kUnsigned, member, not_available};
+}
+
+template <class Message>
+BitField<Message> Signed(const char* name, std::size_t start, int width, long long not_available,
+                         std::optional<int> Message::*member) {
+  return {name, start, width, BitField<Message>::Reading::kSigned, member, not_available};
+}
+
+template <class Message>
+BitField<Message> Flag(const char* name, std::size_t start, bool Message::*member) {
+  return {name, start, 1, BitField<Message>::Reading::kUnsigned, member};
+}
+
+// Tenths of a knot, tenths of a degree, ...: the raw value divided by `divisor`.
+template <class Message>
+BitField<Message> Scaled(const char* name, std::size_t start, int width, double divisor,
+                         long long not_available, std::optional<double> Message::*member) {
+  return {name, start, width, BitField<Message>::Reading::kScaled, member, not_available, divisor};
+}
+
+// A latitude (`limit` 90) or longitude (`limit` 180) in units of 1/`divisor` degree; AIS
+// marks "not available" with 91 and 181 degrees, and nothing beyond the limit is a position.
+template <class Message>
+BitField<Message> Degrees(const char* name, std::size_t start, int width, double divisor,
+                          double limit, std::optional<double> Message::*member) {
+  return {name,    start,
+          width,   BitField<Message>::Reading::kDegrees,
+          member,  BitField<Message>::kNothing,
+          divisor, limit};
+}
+
+template <class Message>
+BitField<Message> TurnRate(const char* name, std::size_t start,
+                           std::optional<double> Message::*member) {
+  return {name, start, 8, BitField<Message>::Reading::kTurnRate, member, -128};
+}
+
+template <class Message>
+BitField<Message> Text(const char* name, std::size_t start, int characters,
+                       std::string Message::*member) {
+  return {name, start, characters * 6, BitField<Message>::Reading::kText, member};
+}
+
+template <class Message>
+void ReadRows(const BitFieldTable<Message>& table, const PayloadBits& bits, Message& message) {
+  for (const BitField<Message>& field : table) field.Read(bits, message);
+}
+
+template <class Message>
+void VisitRows(const BitFieldTable<Message>& table, const Message& message,
+               AisFieldVisitor& visitor) {
+  for (const BitField<Message>& field : table) field.Visit(message, visitor);
+}
+
+// A message type described by one bit table: reading and visiting walk its rows.
+template <class Derived>
+class TabledMessage : public AisMessage {
+ public:
+  void ReadFields(const PayloadBits& bits) {
+    ReadRows(Derived::Fields(), bits, static_cast<Derived&>(*this));
+  }
+
+ protected:
+  void VisitFields(AisFieldVisitor& visitor) const override {
+    VisitRows(Derived::Fields(), static_cast<const Derived&>(*this), visitor);
+  }
+};
+
+}  // namespace tarvo::nmea::ais

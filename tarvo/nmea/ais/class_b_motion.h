@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+
+#include "tarvo/nmea/ais/bit_field.h"
+
+namespace tarvo::nmea::ais {
+
+// What the class B position reports (types 18 and 19) both say of the vessel's motion, in
+// the same bits.
+struct ClassBMotion {
+  std::optional<double> Speed;  // knots over ground
+  bool Accuracy = false;
+  std::optional<double> Longitude;
+  std::optional<double> Latitude;
+  std::optional<double> Course;
+  std::optional<int> Heading;
+  int Second = 60;
+};
+
+// Their rows, bits 46 to 138, followed by the `rest` of a report's own.
+template <class Report>
+BitFieldTable<Report> ClassBMotionFields(BitFieldTable<Report> rest) {
+  BitFieldTable<Report> table{
+      Scaled<Report>("speed", 46, 10, 10, 1023, &Report::Speed),
+      Flag<Report>("accuracy", 56, &Report::Accuracy),
+      Degrees<Report>("lon", 57, 28, 600000, 180, &Report::Longitude),
+      Degrees<Report>("lat", 85, 27, 600000, 90, &Report::Latitude),
+      Scaled<Report>("course", 112, 12, 10, 3600, &Report::Course),
+      Unsigned<Report>("heading", 124, 9, 511, &Report::Heading),
+      Unsigned<Report, int>("second", 133, 6, &Report::Second),
+  };
+  table.insert(table.end(), rest.begin(), rest.end());
+  return table;
+}
+
+}  // namespace tarvo::nmea::ais
