@@ -170,3 +170,47 @@ TEST(DecodeCommand, WrittenSentencesDecodeToTheSameMembers) {
 }
 
 }  // namespace
+
+// The line that completes an AIS message carries the message, named as AIS tools name its
+// fields; the fragment before it carries none, and a payload that cannot be a message says why.
+TEST(DecodeCommand, AisMessageOnTheLineThatCompletesIt) {
+  const std::vector<Json> objects = DecodeAsJson(
+      "!AIVDM,2,1,1,A,55?MbV02;H;s<HtKR20EHE:0@T4@Dn2222222216L961O5Gf0NSQEp6ClRp8,0*1C\n"
+      "!AIVDM,2,2,1,A,88888888880,2*25\n"
+      "!AIVDM,1,1,,A,15RTgt0PAso;90TKcjM8h6g208CQ,0*4A\n"
+      "!AIVDM,1,1,,A,15RTgt0PAso;90TKcjM8h6g2,0*50\n");
+  ASSERT_EQ(objects.size(), 4u);
+  EXPECT_FALSE(objects[0].contains("ais"));
+
+  const Json& voyage = objects[1]["ais"];
+  EXPECT_EQ(voyage["type"], 5);
+  EXPECT_EQ(voyage["mmsi"], 351759000);
+  EXPECT_EQ(voyage["shipname"], "EVER DIADEM");
+  EXPECT_EQ(voyage["callsign"], "3FOF8");
+  EXPECT_EQ(voyage["destination"], "NEW YORK");
+  EXPECT_DOUBLE_EQ(voyage["draught"].get<double>(), 12.2);
+  EXPECT_EQ(voyage["to_bow"].get<int>() + voyage["to_stern"].get<int>(), 295);
+
+  const Json& position = objects[2]["ais"];
+  EXPECT_EQ(position["status"], 0);
+  EXPECT_NEAR(position["lat"].get<double>(), 48.381633, 1e-6);
+  EXPECT_NEAR(position["lon"].get<double>(), -123.395383, 1e-6);
+  EXPECT_TRUE(position["turn"].is_null());  // -127: turning left faster than the scale
+  EXPECT_EQ(position["turn_indicator"], -127);
+  EXPECT_EQ(position["text"],
+            "Class A vessel 371798000 under way using engine at 48.38163 N 123.39538 W, "
+            "12.3 knots, course 224.0, heading 215");
+
+  EXPECT_EQ(objects[3]["status"], "decoded");
+  EXPECT_FALSE(objects[3].contains("ais"));
+  EXPECT_EQ(objects[3]["ais_refused"], "a payload of the wrong length for its message type");
+}
+
+TEST(DecodeCommand, AisMessageInOneLineOfText) {
+  std::ostringstream out;
+  SentenceReporter reporter(out, ReportOptions{});
+  reporter.Line("!AIVDM,1,1,,A,15RTgt0PAso;90TKcjM8h6g208CQ,0*4A");
+  EXPECT_EQ(out.str(),
+            "AIVDM  Class A vessel 371798000 under way using engine at 48.38163 N 123.39538 W, "
+            "12.3 knots, course 224.0, heading 215\n");
+}
