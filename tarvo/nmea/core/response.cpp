@@ -1,5 +1,7 @@
 #include "tarvo/nmea/core/response.h"
 
+#include "tarvo/nmea/core/address_field.h"
+
 RESPONSE::RESPONSE() : TalkerId("--") {}
 
 RESPONSE::~RESPONSE() = default;
@@ -24,8 +26,7 @@ int RESPONSE::Write(CSENTENCE& sentence) {
 void RESPONSE::VisitMembers(MemberVisitor&) const {}
 
 std::string RESPONSE::TalkerOf(const std::string& address) {
-  if (!address.empty() && address.front() == 'P') return "P";
-  return address.size() > 3 ? address.substr(0, address.size() - 3) : std::string();
+  return tarvo::nmea::SplitAddress(address).talker;
 }
 
 int RESPONSE::PassesChecksumGuard(const CSENTENCE& sentence, ChecksumGuard guard) {

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <utility>
 
+#include "tarvo/nmea/core/address_field.h"
 #include "tarvo/nmea/core/bounded_search.h"
 #include "tarvo/nmea/dispatcher/checksum_trailer.h"
 
@@ -153,8 +154,7 @@ std::optional<std::chrono::year_month_day> CNMEA0183::LastDate() const {
 }
 
 std::string CNMEA0183::MnemonicOf(const std::string& address) {
-  if (!address.empty() && address.front() == 'P') return "P";
-  return address.size() > 3 ? address.substr(address.size() - 3) : address;
+  return tarvo::nmea::SplitAddress(address).mnemonic;
 }
 
 CNMEA0183& CNMEA0183::operator<<(const char* text) {

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+namespace tarvo::nmea {
+
+// A sentence's address field split into its talker and its mnemonic: "GPGGA" is "GP" and
+// "GGA"; every proprietary address ("PGRME", "PTNL") is talker "P" and mnemonic "P"; an
+// address of three characters or fewer is all mnemonic.
+struct AddressParts {
+  std::string talker;
+  std::string mnemonic;
+};
+
+AddressParts SplitAddress(const std::string& address);
+
+}  // namespace tarvo::nmea
