@@ -1,7 +1,8 @@
-// Runs the fuzz target without libFuzzer: over the files named on the command line, and over a
-// fixed, seeded series of mutations of real sentences (so a run is repeatable).
+// Runs the fuzz target without libFuzzer: over a fixed, seeded series of mutations (so a run is
+// repeatable) of real sentences and of the files named on the command line (a target's corpus).
 
 #include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -31,40 +32,47 @@ void Run(const std::string& input) {
   LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(input.data()), input.size());
 }
 
+// The seed as it stands, then 400 mutations of it.
+void RunMutated(const std::string& seed, std::mt19937& random) {
+  static const char kAlphabet[] = "$*,.-0123456789ABCDEFNSWEPVacmx\r\n\0\xff@";
+  const std::string alphabet(kAlphabet, sizeof kAlphabet - 1);
+  Run(seed);
+  for (int round = 0; round < 400; ++round) {
+    std::string input = seed;
+    const int edits = 1 + static_cast<int>(random() % 6);
+    for (int edit = 0; edit < edits && !input.empty(); ++edit) {
+      const std::size_t at = random() % input.size();
+      switch (random() % 4) {
+        case 0:
+          input[at] = alphabet[random() % alphabet.size()];
+          break;
+        case 1:
+          input.erase(at, 1 + random() % 8);
+          break;
+        case 2:
+          input.insert(at, std::string(1 + random() % 40, alphabet[random() % alphabet.size()]));
+          break;
+        default:
+          input.resize(at);
+          break;
+      }
+    }
+    Run(input);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  std::mt19937 random(20261215);
+  for (const char* seed : kSeeds) RunMutated(seed, random);
   for (int i = 1; i < argc; ++i) {
     std::ifstream file(argv[i], std::ios::binary);
-    Run(std::string(std::istreambuf_iterator<char>(file), {}));
-  }
-  std::mt19937 random(20261215);
-  static const char kAlphabet[] = "$*,.-0123456789ABCDEFNSWEPVacmx\r\n\0\xff@";
-  const std::string alphabet(kAlphabet, sizeof kAlphabet - 1);
-  for (const char* seed : kSeeds) {
-    Run(seed);
-    for (int round = 0; round < 400; ++round) {
-      std::string input = seed;
-      const int edits = 1 + static_cast<int>(random() % 6);
-      for (int edit = 0; edit < edits && !input.empty(); ++edit) {
-        const std::size_t at = random() % input.size();
-        switch (random() % 4) {
-          case 0:
-            input[at] = alphabet[random() % alphabet.size()];
-            break;
-          case 1:
-            input.erase(at, 1 + random() % 8);
-            break;
-          case 2:
-            input.insert(at, std::string(1 + random() % 40, alphabet[random() % alphabet.size()]));
-            break;
-          default:
-            input.resize(at);
-            break;
-        }
-      }
-      Run(input);
+    if (!file) {
+      std::fprintf(stderr, "cannot read %s\n", argv[i]);
+      return 1;
     }
+    RunMutated(std::string(std::istreambuf_iterator<char>(file), {}), random);
   }
   return 0;
 }

@@ -8,7 +8,8 @@
 namespace tarvo::nmea::ais {
 
 // Type 21: an aid to navigation (a buoy, a light, a beacon; real or virtual).
-//   !AIVDM,1,1,,B,E>jHC=c6:W2h22R`@1:WdP00000Opa@H?KTcP10888e?N0,4*1A
+//   !AIVDM,2,1,5,B,E1mg=5J1T4W0h97aRh6ba84<h2d;W:Te=eLvH50```q,0*46
+//   !AIVDM,2,2,5,B,:D44QDlp0C1DU00,2*36
 class AidToNavigationReport : public TabledMessage<AidToNavigationReport> {
  public:
   // 272 bits and up to 96 more that carry the rest of a long name.

@@ -8,7 +8,7 @@ namespace tarvo::nmea::ais {
 
 // Type 27: a class A vessel's long-range position report (for satellite reception), in
 // tenths of a minute and whole knots and degrees.
-//   !AIVDM,1,1,,B,KC5E2b@U19PFdLbL,0*7B
+//   !AIVDM,1,1,,A,KCQ9r=hrFUnH7P00,0*41
 class LongRangeReport : public TabledMessage<LongRangeReport> {
  public:
   // 96 bits; some units send a slot's worth more.

@@ -1,0 +1,107 @@
+// Fuzz target: any bytes, line by line, through the AIS path. Each line goes to an AisReceiver
+// as a payload, its first two bytes choosing the fragment's count, number, id, channel, fill
+// bits and source; and as a sentence through the dispatcher, as it stands and with its
+// checksum made to fit, so that broken payloads reach the decoders too.
+//
+// Built with clang and -fsanitize=fuzzer when TARVO_BUILD_FUZZERS is on; otherwise linked with
+// the replay driver (fuzz_replay.cpp), which takes the seeds in fuzz/corpus/ais.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "tarvo/nmea/ais/ais_message.h"
+#include "tarvo/nmea/ais/ais_receiver.h"
+#include "tarvo/nmea/ais/vessel_table.h"
+#include "tarvo/tarvo.h"
+
+namespace {
+
+// Reads every value, so that each one is worked out.
+class Touch : public tarvo::nmea::ais::AisFieldVisitor {
+ public:
+  void Integer(const char* name, std::optional<long long> value) override {
+    total_ += std::string_view(name).size() + (value ? static_cast<std::size_t>(*value) : 0);
+  }
+  void Number(const char* name, std::optional<double> value) override {
+    total_ += std::string_view(name).size() + (value && *value > 0 ? 1 : 0);
+  }
+  void Truth(const char* name, bool value) override {
+    total_ += std::string_view(name).size() + (value ? 1 : 0);
+  }
+  void Text(const char* name, std::optional<std::string> value) override {
+    total_ += std::string_view(name).size() + (value ? value->size() : 0);
+  }
+
+ private:
+  std::size_t total_ = 0;
+};
+
+void Use(const tarvo::nmea::ais::AisMessage* message, tarvo::nmea::ais::VesselTable& vessels) {
+  if (!message) return;
+  (void)message->PlainEnglish();
+  Touch touch;
+  message->Visit(touch);
+  vessels.Take(*message);
+}
+
+// The line with a "*hh" trailer that fits its body.
+std::string WithFittingChecksum(std::string_view line) {
+  line = line.substr(0, line.find('*'));
+  unsigned sum = 0;
+  for (std::size_t i = 1; i < line.size(); ++i) sum ^= static_cast<unsigned char>(line[i]);
+  char trailer[8];
+  std::snprintf(trailer, sizeof trailer, "*%02X\r\n", sum & 0xFFU);
+  return std::string(line) + trailer;
+}
+
+void TakeAsPayload(std::string_view line, tarvo::nmea::ais::AisReceiver& receiver,
+                   tarvo::nmea::ais::VesselTable& vessels) {
+  const unsigned first = line.size() > 0 ? static_cast<unsigned char>(line[0]) : 0;
+  const unsigned second = line.size() > 1 ? static_cast<unsigned char>(line[1]) : 0;
+  tarvo::nmea::ais::Fragment fragment;
+  // Mostly counts and numbers that fit, sometimes any from -1 to 10.
+  fragment.count = (first & 0x80) ? static_cast<int>(first % 12) - 1 : 1 + (first & 3);
+  fragment.number = 1 + static_cast<int>((first >> 2) & 3);
+  if (first & 0x10) fragment.message_id = static_cast<int>(second % 10);
+  fragment.channel = (second & 1) ? "A" : "B";
+  fragment.fill_bits = static_cast<int>((second >> 1) % 8) - 1;
+  fragment.source = (second & 0x80) ? "AIVDO" : "AIVDM";
+  fragment.payload = line.size() > 2 ? line.substr(2) : std::string_view();
+  Use(receiver.Take(fragment), vessels);
+}
+
+void TakeAsSentence(const std::string& sentence, CNMEA0183& nmea,
+                    tarvo::nmea::ais::VesselTable& vessels) {
+  nmea << sentence.c_str();
+  nmea.Parse();
+  Use(nmea.LastAisMessage(), vessels);
+  (void)nmea.LastAisRefusal();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+
+  static CNMEA0183 nmea;
+  tarvo::nmea::ais::AisReceiver receiver;
+  tarvo::nmea::ais::VesselTable vessels;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+
+    TakeAsPayload(line, receiver, vessels);
+    TakeAsSentence(std::string(line) + "\r\n", nmea, vessels);
+    TakeAsSentence(WithFittingChecksum(line), nmea, vessels);
+    start = end + 1;
+  }
+  for (const tarvo::nmea::ais::Vessel* vessel : vessels.Vessels()) (void)vessels.Find(vessel->Mmsi);
+  return 0;
+}
