@@ -466,6 +466,20 @@ TEST(AisMessage, RefusesPayloadsOfTheWrongLengthForTheirType) {
   }
 }
 
+// Some transmitters leave off the last bits of a type 5; a field they did not send is not
+// available rather than read as zero bits.
+TEST(AisMessage, AFieldBeyondAShortenedPayloadKeepsItsDefault) {
+  const std::string payload =
+      "55?MbV02;H;s<HtKR20EHE:0@T4@Dn2222222216L961O5Gf0NSQEp6ClRp888888888880";
+  const Received whole({"!AIVDM,1,1,,A," + payload + ",2"});
+  const Received shortened({"!AIVDM,1,1,,A," + payload.substr(0, 70) + ",0"});  // 420 bits
+  ASSERT_NE(whole.message, nullptr);
+  ASSERT_NE(shortened.message, nullptr);
+  EXPECT_FALSE(As<ais::StaticVoyageData>(*whole.message).Dte);
+  EXPECT_TRUE(As<ais::StaticVoyageData>(*shortened.message).Dte);
+  EXPECT_EQ(As<ais::StaticVoyageData>(*shortened.message).Destination, "NEW YORK");
+}
+
 // The rest of a long aid-to-navigation name may be cut anywhere; its whole characters count.
 TEST(AisMessage, TakesAnAidToNavigationNameExtensionOfAnyLength) {
   const std::string first = "E1mg=5J1T4W0h97aRh6ba84<h2d;W:Te=eLvH50```q";

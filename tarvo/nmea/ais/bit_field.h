@@ -39,7 +39,10 @@ class BitField {
 
   static constexpr long long kNothing = -(1LL << 40);  // no raw value means "not available"
 
+  // A number that a shortened payload does not hold whole keeps its default (not available);
+  // a text takes the characters it holds.
   void Read(const PayloadBits& bits, Message& message) const {
+    if (reading != Reading::kText && start + static_cast<std::size_t>(width) > bits.Size()) return;
     std::visit([&](auto pointer) { Store(bits, message.*pointer); }, member);
   }
 

@@ -99,15 +99,8 @@ std::unique_ptr<AisMessage> MessageDecoder::DecodeStaticData(const PayloadBits& 
                                            ClassBStaticData::kLongestPartB, refusal);
   if (!fits) return nullptr;
 
-  ClassBStaticData head;
-  ReadHead(bits, head);
-  auto remembered = static_data_.find(head.Mmsi);
-  if (remembered == static_data_.end()) {
-    if (static_data_.size() >= kMostVesselsRemembered) static_data_.erase(static_data_.begin());
-    remembered = static_data_.emplace(head.Mmsi, head).first;
-  }
-  ClassBStaticData& vessel = remembered->second;
-  vessel.Repeat = head.Repeat;
+  ClassBStaticData& vessel = static_data_.Use(static_cast<int>(bits.Unsigned(8, 30)));
+  ReadHead(bits, vessel);
   vessel.PartNumber = part;
   vessel.ReadPart(bits);
   return std::make_unique<ClassBStaticData>(vessel);

@@ -1,18 +1,19 @@
 #pragma once
 
 #include <cstddef>
-#include <map>
 #include <memory>
 
 #include "tarvo/nmea/ais/ais_message.h"
 #include "tarvo/nmea/ais/class_b_static_data.h"
 #include "tarvo/nmea/ais/payload_bits.h"
 #include "tarvo/nmea/ais/payload_refusal.h"
+#include "tarvo/nmea/ais/recently_used_map.h"
 
 namespace tarvo::nmea::ais {
 
 // Decodes whole AIS payloads into messages of their types. It keeps the static data of class
-// B vessels (type 24) by MMSI to join their parts A and B, for a bounded number of vessels.
+// B vessels (type 24) by MMSI to join their parts A and B, for a bounded number of vessels
+// (those heard least recently make room).
 class MessageDecoder {
  public:
   static constexpr std::size_t kMostVesselsRemembered = 4096;
@@ -24,7 +25,7 @@ class MessageDecoder {
  private:
   std::unique_ptr<AisMessage> DecodeStaticData(const PayloadBits& bits, PayloadRefusal& refusal);
 
-  std::map<int, ClassBStaticData> static_data_;
+  RecentlyUsedMap<ClassBStaticData> static_data_{kMostVesselsRemembered};
 };
 
 }  // namespace tarvo::nmea::ais

@@ -43,6 +43,7 @@ bool PayloadBits::Bit(std::size_t index) const {
 }
 
 std::uint32_t PayloadBits::Unsigned(std::size_t start, int width) const {
+  if (start >= size_) return 0;  // also keeps start + i from wrapping around
   std::uint32_t value = 0;
   for (int i = 0; i < width && i < 32; ++i)
     value = (value << 1) | static_cast<std::uint32_t>(Bit(start + static_cast<std::size_t>(i)));

@@ -1,6 +1,5 @@
 #include "tarvo/nmea/ais/vessel_table.h"
 
-#include <algorithm>
 #include <string_view>
 
 namespace tarvo::nmea::ais {
@@ -40,34 +39,23 @@ class VesselUpdate : public AisFieldVisitor {
 }  // namespace
 
 void VesselTable::Take(const AisMessage& message) {
-  auto found = vessels_.find(message.Mmsi);
-  if (found == vessels_.end()) {
-    if (vessels_.size() >= kMostVessels) {
-      const auto least_recent = std::min_element(
-          vessels_.begin(), vessels_.end(),
-          [](const auto& a, const auto& b) { return a.second.LastHeard < b.second.LastHeard; });
-      vessels_.erase(least_recent);
-    }
-    found = vessels_.emplace(message.Mmsi, Vessel()).first;
-    found->second.Mmsi = message.Mmsi;
-  }
-  Vessel& vessel = found->second;
+  Vessel& vessel = vessels_.Use(message.Mmsi);
+  vessel.Mmsi = message.Mmsi;
   VesselUpdate update(vessel);
   message.Visit(update);
   vessel.LastType = message.Type;
   ++vessel.Messages;
-  vessel.LastHeard = ++messages_;
+  vessel.LastHeard = vessels_.Uses();
 }
 
 const Vessel* VesselTable::Find(int mmsi) const {
-  const auto found = vessels_.find(mmsi);
-  return found == vessels_.end() ? nullptr : &found->second;
+  return vessels_.Find(mmsi);
 }
 
 std::vector<const Vessel*> VesselTable::Vessels() const {
   std::vector<const Vessel*> vessels;
-  vessels.reserve(vessels_.size());
-  for (const auto& [mmsi, vessel] : vessels_) vessels.push_back(&vessel);
+  vessels.reserve(vessels_.Size());
+  vessels_.ForEach([&](const Vessel& vessel) { vessels.push_back(&vessel); });
   return vessels;
 }
 

@@ -2,12 +2,12 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "tarvo/nmea/ais/ais_message.h"
+#include "tarvo/nmea/ais/recently_used_map.h"
 
 namespace tarvo::nmea::ais {
 
@@ -40,11 +40,10 @@ class VesselTable {
   const Vessel* Find(int mmsi) const;
   // Every station, by MMSI.
   std::vector<const Vessel*> Vessels() const;
-  std::size_t Size() const { return vessels_.size(); }
+  std::size_t Size() const { return vessels_.Size(); }
 
  private:
-  std::map<int, Vessel> vessels_;
-  std::uint64_t messages_ = 0;
+  RecentlyUsedMap<Vessel> vessels_{kMostVessels};
 };
 
 }  // namespace tarvo::nmea::ais
