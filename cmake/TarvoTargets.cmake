@@ -4,11 +4,13 @@ function(tarvo_set_warnings target)
   if(TARVO_WARNINGS_AS_ERRORS)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
-  # GCC 12's optimiser reports bounds and overlap faults inside std::string and std::copy that
-  # cannot happen (GCC bugs 105329, 105651, 106199); the sanitizer builds check the real thing.
+  # GCC 12's optimiser reports bounds and overlap faults inside std::string and std::copy, and
+  # an uninitialised std::string inside an empty std::optional, that cannot happen (GCC bugs
+  # 105329, 105651, 106199, 105562); the sanitizer builds check the real thing.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
     target_compile_options(${target} PRIVATE
-      $<$<NOT:$<CONFIG:Debug>>:-Wno-array-bounds -Wno-restrict -Wno-stringop-overflow -Wno-stringop-overread>)
+      $<$<NOT:$<CONFIG:Debug>>:-Wno-array-bounds -Wno-restrict -Wno-stringop-overflow -Wno-stringop-overread
+                                   -Wno-maybe-uninitialized>)
   endif()
 endfunction()
 
