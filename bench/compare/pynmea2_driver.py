@@ -4,7 +4,7 @@
     pynmea2_driver.py FILE SET
 
 prints "result parser=pynmea2 set=SET lines=N passes=P fastest_ns=F median_ns=M accepted=A",
-the times per sentence. Lines starting with "#" are skipped."""
+the processor times per sentence. Lines starting with "#" are skipped."""
 import sys
 import time
 
@@ -35,12 +35,12 @@ def main():
     if not lines:
         sys.exit(f"pynmea2_driver.py: no sentence lines in {sys.argv[1]}")
     passes, accepted = [], 0
-    start = time.perf_counter_ns()
+    start = time.process_time_ns()
     while len(passes) < MAXIMUM_PASSES and (
-            len(passes) < MINIMUM_PASSES or time.perf_counter_ns() - start < MINIMUM_TIME_NS):
-        begin = time.perf_counter_ns()
+            len(passes) < MINIMUM_PASSES or time.process_time_ns() - start < MINIMUM_TIME_NS):
+        begin = time.process_time_ns()
         accepted = one_pass(lines)
-        passes.append((time.perf_counter_ns() - begin) / len(lines))
+        passes.append((time.process_time_ns() - begin) / len(lines))
     passes.sort()
     print(f"result parser=pynmea2 set={sys.argv[2]} lines={len(lines)} passes={len(passes)} "
           f"fastest_ns={passes[0]:.1f} median_ns={passes[len(passes) // 2]:.1f} "

@@ -3,12 +3,13 @@
 //   tarvo_compare FILE SET
 //
 // prints one line per parser: "result parser=NAME set=SET lines=N passes=P fastest_ns=F
-// median_ns=M accepted=A", the times per sentence. Lines starting with "#" are skipped.
+// median_ns=M accepted=A", the processor times per sentence. Lines starting with "#" are
+// skipped.
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -21,7 +22,7 @@ namespace {
 
 constexpr int kMinimumPasses = 15;
 constexpr int kMaximumPasses = 1000;
-constexpr std::chrono::milliseconds kMinimumTime{1500};
+constexpr double kMinimumTimeNs = 1.5e9;
 
 // What a pass leaves behind, so the compiler cannot drop the work.
 volatile std::uint64_t sink = 0;
@@ -36,21 +37,27 @@ std::vector<std::string> ReadLines(const char* path) {
   return lines;
 }
 
+// The processor time of the process so far, user and system: on a shared machine it leaves
+// out the time other programs hold the core.
+double CpuNanoseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e9 + static_cast<double>(now.tv_nsec);
+}
+
 // Runs pass (which returns the number of lines it accepted) at least kMinimumPasses times and
-// for at least kMinimumTime, and prints its result line.
+// for at least kMinimumTimeNs, and prints its result line.
 void Measure(const char* parser, const char* set, std::size_t lines,
              const std::function<std::size_t()>& pass) {
-  using Clock = std::chrono::steady_clock;
   std::vector<double> passes;
   std::size_t accepted = 0;
-  const auto start = Clock::now();
-  while (
-      static_cast<int>(passes.size()) < kMaximumPasses &&
-      (static_cast<int>(passes.size()) < kMinimumPasses || Clock::now() - start < kMinimumTime)) {
-    const auto begin = Clock::now();
+  const double start = CpuNanoseconds();
+  while (static_cast<int>(passes.size()) < kMaximumPasses &&
+         (static_cast<int>(passes.size()) < kMinimumPasses ||
+          CpuNanoseconds() - start < kMinimumTimeNs)) {
+    const double begin = CpuNanoseconds();
     accepted = pass();
-    const std::chrono::duration<double, std::nano> took = Clock::now() - begin;
-    passes.push_back(took.count() / static_cast<double>(lines));
+    passes.push_back((CpuNanoseconds() - begin) / static_cast<double>(lines));
   }
   std::sort(passes.begin(), passes.end());
   std::printf(

@@ -3,7 +3,8 @@
 //	go-nmea-driver FILE SET
 //
 // prints "result parser=go-nmea set=SET lines=N passes=P fastest_ns=F median_ns=M accepted=A",
-// the times per sentence. Lines starting with "#" are skipped.
+// the processor times per sentence (the collector's included). Lines starting with "#" are
+// skipped.
 package main
 
 import (
@@ -12,7 +13,7 @@ import (
 	"os"
 	"sort"
 	"strings"
-	"time"
+	"syscall"
 
 	nmea "github.com/adrianmo/go-nmea"
 )
@@ -20,8 +21,18 @@ import (
 const (
 	minimumPasses = 15
 	maximumPasses = 1000
-	minimumTime   = 1500 * time.Millisecond
+	minimumTimeNs = 1.5e9
 )
+
+// cpuNanoseconds is the processor time of the process so far, user and system: on a shared
+// machine it leaves out the time other programs hold the core.
+func cpuNanoseconds() float64 {
+	var usage syscall.Rusage
+	if err := syscall.Getrusage(syscall.RUSAGE_SELF, &usage); err != nil {
+		panic(err)
+	}
+	return float64(usage.Utime.Nano() + usage.Stime.Nano())
+}
 
 func main() {
 	if len(os.Args) != 3 {
@@ -50,17 +61,17 @@ func main() {
 
 	var passes []float64
 	accepted := 0
-	start := time.Now()
+	start := cpuNanoseconds()
 	for len(passes) < maximumPasses &&
-		(len(passes) < minimumPasses || time.Since(start) < minimumTime) {
-		begin := time.Now()
+		(len(passes) < minimumPasses || cpuNanoseconds()-start < minimumTimeNs) {
+		begin := cpuNanoseconds()
 		accepted = 0
 		for _, line := range lines {
 			if _, err := nmea.Parse(line); err == nil {
 				accepted++
 			}
 		}
-		passes = append(passes, float64(time.Since(begin).Nanoseconds())/float64(len(lines)))
+		passes = append(passes, (cpuNanoseconds()-begin)/float64(len(lines)))
 	}
 	sort.Float64s(passes)
 	fmt.Printf("result parser=go-nmea set=%s lines=%d passes=%d ", os.Args[2], len(lines), len(passes))
