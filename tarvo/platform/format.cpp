@@ -1,5 +1,6 @@
 #include "tarvo/platform/format.h"
 
+#include <array>
 #include <cstdio>
 
 #include "tarvo/platform/internal/c_locale.h"
@@ -10,13 +11,22 @@ std::string FormatList(const char* pattern, std::va_list arguments) {
   // "%f" takes the locale's decimal point; text made here is read by programs, not by the
   // user's locale, so it is always formatted as in "C".
   const CLocaleScope c_locale;
-  std::va_list measuring;
-  va_copy(measuring, arguments);
-  const int length = std::vsnprintf(nullptr, 0, pattern, measuring);
-  va_end(measuring);
-  if (length <= 0) return {};
+  // Most texts fit a small buffer: one pass formats them; a longer one is measured first.
+  std::array<char, 256> buffer;
+  std::va_list retry;
+  va_copy(retry, arguments);
+  const int length = std::vsnprintf(buffer.data(), buffer.size(), pattern, arguments);
+  if (length <= 0) {
+    va_end(retry);
+    return {};
+  }
+  if (static_cast<std::size_t>(length) < buffer.size()) {
+    va_end(retry);
+    return std::string(buffer.data(), static_cast<std::size_t>(length));
+  }
   std::string text(static_cast<std::size_t>(length), '\0');
-  std::vsnprintf(text.data(), text.size() + 1, pattern, arguments);
+  std::vsnprintf(text.data(), text.size() + 1, pattern, retry);
+  va_end(retry);
   return text;
 }
 

@@ -9,15 +9,8 @@
 #include "tarvo/platform/format.h"
 
 using tarvo::nmea::EnumeratorOfLetter;
+using tarvo::nmea::IsFieldSeparator;
 using tarvo::nmea::LetterOfEnumerator;
-
-namespace {
-
-bool IsSeparator(char character) {
-  return character == ',' || character == '*';
-}
-
-}  // namespace
 
 const std::string CSENTENCE::Field(int field) const {
   if (field < 0) return {};
@@ -25,13 +18,17 @@ const std::string CSENTENCE::Field(int field) const {
   std::size_t index = 1;  // the start character is never part of a field
   int separators = 0;
   while (separators < field && index < length) {
-    if (IsSeparator(Text[index])) ++separators;
+    if (IsFieldSeparator(Text[index])) ++separators;
     ++index;
   }
   if (separators != field) return {};
-  std::size_t end = index;
-  while (end < length && !IsSeparator(Text[end]) && Text[end] != '\0') ++end;
-  return index < end ? Text.substr(index, end - index) : std::string();
+  return FieldStartingAt(index);
+}
+
+std::string CSENTENCE::FieldStartingAt(std::size_t start) const {
+  std::size_t end = start;
+  while (end < Text.size() && !IsFieldSeparator(Text[end]) && Text[end] != '\0') ++end;
+  return start < end ? Text.substr(start, end - start) : std::string();
 }
 
 _NMEA0183_BOOLEAN CSENTENCE::Boolean(int field) const {

@@ -63,4 +63,17 @@ class CSENTENCE {
   CSENTENCE WithoutTrailer() const;
 
   std::string Text;
+
+ protected:
+  // The field whose first character is at `start`: up to the next separator or NUL.
+  std::string FieldStartingAt(std::size_t start) const;
 };
+
+namespace tarvo::nmea {
+
+// "," and "*" end a field; CR and LF do not.
+inline bool IsFieldSeparator(char character) {
+  return character == ',' || character == '*';
+}
+
+}  // namespace tarvo::nmea

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tarvo/nmea/core/field_table.h"
+#include "tarvo/nmea/core/indexed_sentence.h"
 #include "tarvo/nmea/core/response.h"
 
 // A decoder whose Empty, Parse, Write, member walk and assignment come from its field table,
@@ -17,7 +18,7 @@ class TableDecoder : public RESPONSE {
   int Parse(const CSENTENCE& sentence) override {
     if (!PassesChecksumGuard(sentence, Guard)) return 0;
     Talker = TalkerOf(sentence.Field(0));
-    const CSENTENCE data = sentence.WithoutTrailer();
+    const tarvo::nmea::IndexedSentence data(sentence);
     Decoder::Fields().RecordPresence(data, Presence);
     Decoder::Fields().Parse(Self(), data);
     return 1;

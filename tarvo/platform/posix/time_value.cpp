@@ -3,6 +3,10 @@
 #include "tarvo/platform/internal/c_locale.h"
 
 #include <array>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -10,7 +14,9 @@ TimeValue TimeValue::Now() {
   return TimeValue(std::time(nullptr));
 }
 
-TimeValue TimeValue::FromLocal(int year, int month, int day, int hour, int minute, int second) {
+namespace {
+
+std::time_t LocalToSeconds(int year, int month, int day, int hour, int minute, int second) {
   std::tm parts{};
   parts.tm_year = year - 1900;
   parts.tm_mon = month - 1;
@@ -19,7 +25,63 @@ TimeValue TimeValue::FromLocal(int year, int month, int day, int hour, int minut
   parts.tm_min = minute;
   parts.tm_sec = second;
   parts.tm_isdst = -1;
-  const std::time_t seconds = mktime(&parts);
+  return mktime(&parts);
+}
+
+// mktime looks at the time zone anew on every call (the TZ variable, and the zone file when
+// TZ is unset), which costs more than the conversion itself. A day without a change of
+// offset is one local midnight plus the clock time, so each thread keeps the last day it
+// converted, for the zone it converted it in, and asks mktime only on a new day or zone.
+class LocalDayCache {
+ public:
+  // The seconds of a clock time on the given date, or nothing when the cache cannot answer:
+  // a day on which the offset changes, or values that mktime would carry into another day.
+  std::optional<std::time_t> Find(int year, int month, int day, int hour, int minute, int second) {
+    if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59)
+      return std::nullopt;
+    const char* zone = std::getenv("TZ");
+    const std::string_view zone_name = zone ? zone : "";
+    if (year != year_ || month != month_ || day != day_ || zone_name != zone_ ||
+        zone_set_ != (zone != nullptr)) {
+      Remember(year, month, day, zone_name, zone != nullptr);
+    }
+    if (!steady_) return std::nullopt;
+    return midnight_ + hour * 3600 + minute * 60 + second;
+  }
+
+ private:
+  void Remember(int year, int month, int day, std::string_view zone, bool zone_set) {
+    year_ = year;
+    month_ = month;
+    day_ = day;
+    zone_.assign(zone);
+    zone_set_ = zone_set;
+    midnight_ = LocalToSeconds(year, month, day, 0, 0, 0);
+    const std::time_t next_midnight = LocalToSeconds(year, month, day + 1, 0, 0, 0);
+    // A day of 24 hours whose midnight is itself (not normalised into another day).
+    std::tm check{};
+    steady_ = midnight_ != static_cast<std::time_t>(-1) && next_midnight - midnight_ == 86400 &&
+              localtime_r(&midnight_, &check) != nullptr && check.tm_year + 1900 == year &&
+              check.tm_mon + 1 == month && check.tm_mday == day && check.tm_hour == 0 &&
+              check.tm_min == 0 && check.tm_sec == 0;
+  }
+
+  int year_ = 0;
+  int month_ = 0;
+  int day_ = 0;
+  std::string zone_;
+  bool zone_set_ = false;
+  std::time_t midnight_ = 0;
+  bool steady_ = false;
+};
+
+}  // namespace
+
+TimeValue TimeValue::FromLocal(int year, int month, int day, int hour, int minute, int second) {
+  thread_local LocalDayCache cache;
+  if (const std::optional<std::time_t> seconds = cache.Find(year, month, day, hour, minute, second))
+    return TimeValue(*seconds);
+  const std::time_t seconds = LocalToSeconds(year, month, day, hour, minute, second);
   // mktime answers -1 for a date it cannot represent; keep that as "no time".
   return TimeValue(seconds == static_cast<std::time_t>(-1) ? 0 : seconds);
 }

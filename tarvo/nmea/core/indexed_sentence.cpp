@@ -1,0 +1,28 @@
+#include "tarvo/nmea/core/indexed_sentence.h"
+
+#include <utility>
+
+namespace tarvo::nmea {
+IndexedSentence::IndexedSentence(const CSENTENCE& sentence) {
+  Text = std::move(sentence.WithoutTrailer().Text);
+  // Field 0 starts after the start character; each separator starts the next one.
+  const auto add_start = [this](std::size_t start) {
+    if (field_count_ < kFixedStarts)
+      starts_[field_count_] = static_cast<std::uint32_t>(start);
+    else
+      more_starts_.push_back(static_cast<std::uint32_t>(start));
+    ++field_count_;
+  };
+  add_start(1);
+  for (std::size_t index = 1; index < Text.size(); ++index)
+    if (IsFieldSeparator(Text[index])) add_start(index + 1);
+}
+
+const std::string IndexedSentence::Field(int field) const {
+  if (field < 0 || static_cast<std::size_t>(field) >= field_count_) return {};
+  const std::size_t n = static_cast<std::size_t>(field);
+  const std::size_t start = n < kFixedStarts ? starts_[n] : more_starts_[n - kFixedStarts];
+  return FieldStartingAt(start);
+}
+
+}  // namespace tarvo::nmea

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+#include <string>
+
+#include "tarvo/platform/time_value.h"
+
+namespace {
+
+// What mktime itself answers, the way FromLocal is defined.
+std::time_t ByMktime(int year, int month, int day, int hour, int minute, int second) {
+  std::tm parts{};
+  parts.tm_year = year - 1900;
+  parts.tm_mon = month - 1;
+  parts.tm_mday = day;
+  parts.tm_hour = hour;
+  parts.tm_min = minute;
+  parts.tm_sec = second;
+  parts.tm_isdst = -1;
+  const std::time_t seconds = mktime(&parts);
+  return seconds == static_cast<std::time_t>(-1) ? 0 : seconds;
+}
+
+// Sets TZ for one test and puts back what was there.
+class ZoneScope {
+ public:
+  explicit ZoneScope(const char* zone) {
+    if (const char* old = std::getenv("TZ")) saved_ = old;
+    setenv("TZ", zone, 1);
+    tzset();
+  }
+  ~ZoneScope() {
+    if (saved_)
+      setenv("TZ", saved_->c_str(), 1);
+    else
+      unsetenv("TZ");
+    tzset();
+  }
+
+ private:
+  std::optional<std::string> saved_;
+};
+
+struct Day {
+  const char* zone;
+  int year, month, day;
+};
+
+// Days with and without a change of offset, midnight changes included: every quarter hour,
+// the seconds either side of midnight and out-of-range values agree with mktime.
+TEST(TimeValueFromLocal, AgreesWithMktimeOnEveryKindOfDay) {
+  const Day days[] = {
+      {"Europe/Helsinki", 2026, 3, 28},
+      {"Europe/Helsinki", 2026, 3, 29},
+      {"Europe/Helsinki", 2026, 10, 25},
+      {"America/New_York", 2026, 11, 1},
+      {"America/Santiago", 2026, 9, 6},
+      {"America/Santiago", 2026, 4, 5},
+      {"Australia/Lord_Howe", 2026, 4, 5},
+      {"Asia/Kolkata", 2026, 12, 31},
+      {"UTC", 2028, 2, 29},
+  };
+  for (const Day& d : days) {
+    const ZoneScope zone(d.zone);
+    for (int minutes = 0; minutes < 24 * 60; minutes += 15) {
+      const int hour = minutes / 60, minute = minutes % 60;
+      EXPECT_EQ(platform::TimeValue::FromLocal(d.year, d.month, d.day, hour, minute, 30).Seconds(),
+                ByMktime(d.year, d.month, d.day, hour, minute, 30))
+          << d.zone << " " << d.month << "-" << d.day << " " << hour << ":" << minute;
+    }
+    for (const auto& [day, hour, minute, second] :
+         {std::tuple{d.day, 23, 59, 59}, std::tuple{d.day + 1, 0, 0, 0},
+          std::tuple{d.day, 24, 0, 0}, std::tuple{d.day, 12, 60, 0}, std::tuple{d.day, 23, 59, 60},
+          std::tuple{32, 1, 2, 3}}) {
+      EXPECT_EQ(
+          platform::TimeValue::FromLocal(d.year, d.month, day, hour, minute, second).Seconds(),
+          ByMktime(d.year, d.month, day, hour, minute, second))
+          << d.zone << " day " << day << " " << hour << ":" << minute << ":" << second;
+    }
+  }
+}
+
+// The same clock time on the same day, after the zone changed while running.
+TEST(TimeValueFromLocal, FollowsAZoneChangedWhileRunning) {
+  std::time_t helsinki = 0;
+  {
+    const ZoneScope zone("Europe/Helsinki");
+    helsinki = platform::TimeValue::FromLocal(2026, 7, 1, 12, 0, 0).Seconds();
+  }
+  const ZoneScope zone("America/New_York");
+  const std::time_t new_york = platform::TimeValue::FromLocal(2026, 7, 1, 12, 0, 0).Seconds();
+  EXPECT_EQ(new_york - helsinki, 7 * 3600);
+  EXPECT_EQ(new_york, ByMktime(2026, 7, 1, 12, 0, 0));
+}
+
+}  // namespace
