@@ -95,4 +95,18 @@ TEST(TimeValueFromLocal, FollowsAZoneChangedWhileRunning) {
   EXPECT_EQ(new_york, ByMktime(2026, 7, 1, 12, 0, 0));
 }
 
+// A log mixes today's clock times with the dates its sentences carry: days asked for in turn,
+// more of them than are kept, each still converts as mktime does, across a change of offset.
+TEST(TimeValueFromLocal, DaysAskedForInTurnEachConvertRight) {
+  const ZoneScope zone("Europe/Helsinki");
+  for (int round = 0; round < 3; ++round) {
+    for (int day = 20; day <= 31; ++day) {
+      EXPECT_EQ(platform::TimeValue::FromLocal(2026, 3, day, 4, 30, 0).Seconds(),
+                ByMktime(2026, 3, day, 4, 30, 0))
+          << "March " << day;
+      EXPECT_EQ(platform::TimeValue::FromLocal(2026, 12, 16, 4, 30, 0).Seconds(),
+                ByMktime(2026, 12, 16, 4, 30, 0));
+    }
+  }
+}
 }  // namespace

@@ -30,8 +30,9 @@ std::time_t LocalToSeconds(int year, int month, int day, int hour, int minute, i
 
 // mktime looks at the time zone anew on every call (the TZ variable, and the zone file when
 // TZ is unset), which costs more than the conversion itself. A day without a change of
-// offset is one local midnight plus the clock time, so each thread keeps the last day it
-// converted, for the zone it converted it in, and asks mktime only on a new day or zone.
+// offset is one local midnight plus the clock time, so each thread keeps the last few days it
+// converted (a log mixes today's times with the dates its sentences carry), each for the zone
+// it converted it in, and asks mktime only for a day or zone it does not hold.
 class LocalDayCache {
  public:
   // The seconds of a clock time on the given date, or nothing when the cache cannot answer:
@@ -40,39 +41,49 @@ class LocalDayCache {
     if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59)
       return std::nullopt;
     const char* zone = std::getenv("TZ");
-    const std::string_view zone_name = zone ? zone : "";
-    if (year != year_ || month != month_ || day != day_ || zone_name != zone_ ||
-        zone_set_ != (zone != nullptr)) {
-      Remember(year, month, day, zone_name, zone != nullptr);
-    }
-    if (!steady_) return std::nullopt;
-    return midnight_ + hour * 3600 + minute * 60 + second;
+    const Day& found = DayOf(year, month, day, zone);
+    if (!found.steady) return std::nullopt;
+    return found.midnight + hour * 3600 + minute * 60 + second;
   }
 
  private:
-  void Remember(int year, int month, int day, std::string_view zone, bool zone_set) {
-    year_ = year;
-    month_ = month;
-    day_ = day;
-    zone_.assign(zone);
-    zone_set_ = zone_set;
-    midnight_ = LocalToSeconds(year, month, day, 0, 0, 0);
+  struct Day {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    std::string zone;
+    bool zone_set = false;
+    std::time_t midnight = 0;
+    bool steady = false;  // 24 hours long, its midnight its own
+  };
+
+  const Day& DayOf(int year, int month, int day, const char* zone) {
+    const std::string_view zone_name = zone ? zone : "";
+    for (const Day& held : days_) {
+      if (held.year == year && held.month == month && held.day == day &&
+          held.zone_set == (zone != nullptr) && held.zone == zone_name)
+        return held;
+    }
+    Day& made = days_[next_];
+    next_ = (next_ + 1) % days_.size();
+    made.year = year;
+    made.month = month;
+    made.day = day;
+    made.zone.assign(zone_name);
+    made.zone_set = zone != nullptr;
+    made.midnight = LocalToSeconds(year, month, day, 0, 0, 0);
     const std::time_t next_midnight = LocalToSeconds(year, month, day + 1, 0, 0, 0);
-    // A day of 24 hours whose midnight is itself (not normalised into another day).
     std::tm check{};
-    steady_ = midnight_ != static_cast<std::time_t>(-1) && next_midnight - midnight_ == 86400 &&
-              localtime_r(&midnight_, &check) != nullptr && check.tm_year + 1900 == year &&
-              check.tm_mon + 1 == month && check.tm_mday == day && check.tm_hour == 0 &&
-              check.tm_min == 0 && check.tm_sec == 0;
+    made.steady = made.midnight != static_cast<std::time_t>(-1) &&
+                  next_midnight - made.midnight == 86400 &&
+                  localtime_r(&made.midnight, &check) != nullptr && check.tm_year + 1900 == year &&
+                  check.tm_mon + 1 == month && check.tm_mday == day && check.tm_hour == 0 &&
+                  check.tm_min == 0 && check.tm_sec == 0;
+    return made;
   }
 
-  int year_ = 0;
-  int month_ = 0;
-  int day_ = 0;
-  std::string zone_;
-  bool zone_set_ = false;
-  std::time_t midnight_ = 0;
-  bool steady_ = false;
+  std::array<Day, 8> days_{};  // an unused entry is not steady, so it never answers
+  std::size_t next_ = 0;
 };
 
 }  // namespace
