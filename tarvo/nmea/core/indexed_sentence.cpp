@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "tarvo/nmea/core/internal/numbers.h"
+
 namespace tarvo::nmea {
 IndexedSentence::IndexedSentence(const CSENTENCE& sentence) {
   Text = std::move(sentence.WithoutTrailer().Text);
@@ -19,6 +21,18 @@ IndexedSentence::IndexedSentence(const CSENTENCE& sentence) {
 }
 
 const std::string IndexedSentence::Field(int field) const {
+  return std::string(FieldView(field));
+}
+
+double IndexedSentence::Double(int field) const {
+  return ReadDouble(FieldView(field));
+}
+
+int IndexedSentence::Integer(int field) const {
+  return ReadInteger(FieldView(field));
+}
+
+std::string_view IndexedSentence::FieldView(int field) const {
   if (field < 0 || static_cast<std::size_t>(field) >= field_count_) return {};
   const std::size_t n = static_cast<std::size_t>(field);
   const std::size_t start = n < kFixedStarts ? starts_[n] : more_starts_[n - kFixedStarts];

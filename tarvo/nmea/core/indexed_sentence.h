@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tarvo/nmea/core/sentence.h"
@@ -17,8 +18,13 @@ class IndexedSentence : public CSENTENCE {
   explicit IndexedSentence(const CSENTENCE& sentence);
 
   const std::string Field(int field) const override;
+  // Numbers read straight from the text, without a copy of the field.
+  double Double(int field) const override;
+  int Integer(int field) const override;
 
  private:
+  std::string_view FieldView(int field) const;
+
   // Field n starts at starts[n]; most sentences have fewer fields than the fixed array
   // holds, and longer ones continue in `more_starts_`.
   static constexpr std::size_t kFixedStarts = 48;

@@ -22,13 +22,13 @@ const std::string CSENTENCE::Field(int field) const {
     ++index;
   }
   if (separators != field) return {};
-  return FieldStartingAt(index);
+  return std::string(FieldStartingAt(index));
 }
 
-std::string CSENTENCE::FieldStartingAt(std::size_t start) const {
+std::string_view CSENTENCE::FieldStartingAt(std::size_t start) const {
   std::size_t end = start;
   while (end < Text.size() && !IsFieldSeparator(Text[end]) && Text[end] != '\0') ++end;
-  return start < end ? Text.substr(start, end - start) : std::string();
+  return start < end ? std::string_view(Text).substr(start, end - start) : std::string_view();
 }
 
 _NMEA0183_BOOLEAN CSENTENCE::Boolean(int field) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "tarvo/nmea/core/enumerations.h"
 #include "tarvo/platform/time_value.h"
@@ -65,8 +66,9 @@ class CSENTENCE {
   std::string Text;
 
  protected:
-  // The field whose first character is at `start`: up to the next separator or NUL.
-  std::string FieldStartingAt(std::size_t start) const;
+  // The field whose first character is at `start`: up to the next separator or NUL. A view
+  // into Text, valid while Text is unchanged.
+  std::string_view FieldStartingAt(std::size_t start) const;
 };
 
 namespace tarvo::nmea {

@@ -17,9 +17,8 @@ bool EndsField(char character) {
   return IsSeparator(character) || character == '\r' || character == '\n' || character == '\0';
 }
 
-unsigned short TwoDigits(const std::string& text, std::size_t at) {
-  return static_cast<unsigned short>(
-      tarvo::nmea::ReadInteger(std::string_view(text).substr(at, 2)));
+unsigned short TwoDigits(std::string_view text, std::size_t at) {
+  return static_cast<unsigned short>(tarvo::nmea::ReadInteger(text.substr(at, 2)));
 }
 
 // Truncation toward zero of a double into 32 bits, wrapping like the unsigned conversion of
@@ -35,6 +34,10 @@ std::uint32_t Truncate32(double value) {
 }  // namespace
 
 std::string CNmeaSentence::Field(int field) const {
+  return std::string(FieldView(field));
+}
+
+std::string_view CNmeaSentence::FieldView(int field) const {
   if (field < 0) return {};
   std::size_t index = 1;
   int separators = 0;
@@ -45,46 +48,46 @@ std::string CNmeaSentence::Field(int field) const {
   }
   std::size_t end = index;
   while (end < Text.size() && !EndsField(Text[end])) ++end;
-  return index < end ? Text.substr(index, end - index) : std::string();
+  return index < end ? std::string_view(Text).substr(index, end - index) : std::string_view();
 }
 
 int CNmeaSentence::Integer(int field) const {
-  return tarvo::nmea::ReadInteger(Field(field));
+  return tarvo::nmea::ReadInteger(FieldView(field));
 }
 
 double CNmeaSentence::Double(int field) const {
-  return tarvo::nmea::ReadDouble(Field(field));
+  return tarvo::nmea::ReadDouble(FieldView(field));
 }
 
 _NMEA0183_BOOLEAN CNmeaSentence::Boolean(int field) const {
-  const std::string text = Field(field);
+  const std::string_view text = FieldView(field);
   if (text == "A") return NMEA_TRUE;
   if (text == "V") return NMEA_FALSE;
   return NMEA_UNKNOWN;
 }
 
 NORTHSOUTH CNmeaSentence::NorthOrSouth(int field) const {
-  const std::string text = Field(field);
+  const std::string_view text = FieldView(field);
   if (text == "N") return NORTH;
   if (text == "S") return SOUTH;
   return NS_UNKNOWN;
 }
 
 _eastwest CNmeaSentence::EastOrWest(int field) const {
-  const std::string text = Field(field);
+  const std::string_view text = FieldView(field);
   if (text == "E") return EAST;
   if (text == "W") return WEST;
   return EW_UNKNOWN;
 }
 
 NMEA_TIME CNmeaSentence::Time(int field) const {
-  const std::string text = Field(field);
+  const std::string_view text = FieldView(field);
   if (text.size() < 6) return {0, 0, 0};
   return {TwoDigits(text, 0), TwoDigits(text, 2), TwoDigits(text, 4)};
 }
 
 NMEA_DATE CNmeaSentence::Date(int field) const {
-  const std::string text = Field(field);
+  const std::string_view text = FieldView(field);
   if (text.size() < 6) return {0, 0, 0};
   const unsigned short year = TwoDigits(text, 4);
   return {static_cast<unsigned short>(year < 80 ? 2000 + year : 1900 + year), TwoDigits(text, 2),
@@ -92,11 +95,11 @@ NMEA_DATE CNmeaSentence::Date(int field) const {
 }
 
 NMEA_ANGLE CNmeaSentence::Angle(int field) const {
-  const std::string text = Field(field);
+  const std::string_view text = FieldView(field);
   const std::size_t point = text.find('.');
-  if (point == std::string::npos) return {0, 0, 0, 0};
-  const int whole = tarvo::nmea::ReadInteger(std::string_view(text).substr(0, point));
-  const double fraction = tarvo::nmea::ReadDouble(std::string_view(text).substr(point));
+  if (point == std::string_view::npos) return {0, 0, 0, 0};
+  const int whole = tarvo::nmea::ReadInteger(text.substr(0, point));
+  const double fraction = tarvo::nmea::ReadDouble(text.substr(point));
   const double seconds = fraction * 60;
   const std::uint32_t whole_seconds = Truncate32(seconds);
   return {static_cast<unsigned short>(whole / 100), static_cast<unsigned short>(whole % 100),

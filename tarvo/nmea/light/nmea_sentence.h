@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "tarvo/nmea/core/enumerations.h"
 
@@ -67,6 +68,8 @@ class CNmeaSentence {
   std::string Text;
 
  protected:
+  // Field n as a view into Text, valid while Text is unchanged.
+  std::string_view FieldView(int field) const;
   static int HexDigitToInt(char digit);
   static unsigned long HexValue(const std::string& text);
 };
