@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -109,4 +110,15 @@ TEST(TimeValueFromLocal, DaysAskedForInTurnEachConvertRight) {
     }
   }
 }
+// Years read from a sentence can be anything an int holds; the far ones are no time or what
+// mktime makes of them, without an overflow on the way.
+TEST(TimeValueFromLocal, YearsFarOutOfRangeAreHandled) {
+  EXPECT_EQ(
+      platform::TimeValue::FromLocal(std::numeric_limits<int>::min(), 1, 1, 0, 0, 0).Seconds(), 0);
+  for (int year : {std::numeric_limits<int>::max(), 2000000000, 10000, 0, -5})
+    EXPECT_EQ(platform::TimeValue::FromLocal(year, 12, 7, 20, 15, 30).Seconds(),
+              ByMktime(year, 12, 7, 20, 15, 30))
+        << year;
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,8 @@ TimeValue TimeValue::Now() {
 namespace {
 
 std::time_t LocalToSeconds(int year, int month, int day, int hour, int minute, int second) {
+  // A year whose distance from 1900 is beyond an int cannot be a time at all.
+  if (year < std::numeric_limits<int>::min() + 1900) return static_cast<std::time_t>(-1);
   std::tm parts{};
   parts.tm_year = year - 1900;
   parts.tm_mon = month - 1;
@@ -38,7 +41,8 @@ class LocalDayCache {
   // The seconds of a clock time on the given date, or nothing when the cache cannot answer:
   // a day on which the offset changes, or values that mktime would carry into another day.
   std::optional<std::time_t> Find(int year, int month, int day, int hour, int minute, int second) {
-    if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59)
+    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > 31 || hour < 0 ||
+        hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59)
       return std::nullopt;
     const char* zone = std::getenv("TZ");
     const Day& found = DayOf(year, month, day, zone);
