@@ -203,6 +203,29 @@ TEST_F(SerialDeviceTest, PurgeDiscardsReceivedBytes) {
   EXPECT_EQ(device.Read(buffer, sizeof buffer), 0);
 }
 
+// A small read takes what has arrived from the device at once; the rest is still input: it is
+// counted, a wait ends on it at once, it comes in order, and a purge discards it.
+TEST_F(SerialDeviceTest, BytesTakenAheadOfSmallReadsAreStillInput) {
+  terminal.Send("abcdef");
+  ASSERT_EQ(device.WaitForInput(2000), WaitResult::kInput);
+  char buffer[8];
+  ASSERT_EQ(device.Read(buffer, 2), 2);
+  EXPECT_EQ(device.WaitForInput(0), WaitResult::kInput);
+  platform::SerialStatus status;
+  ASSERT_TRUE(device.ClearErrors(&status));
+  EXPECT_EQ(status.input_queued, 4u);
+  ASSERT_EQ(device.Read(buffer, 2), 2);
+  EXPECT_EQ(std::string(buffer, 2), "cd");
+  ASSERT_TRUE(device.Purge(true, false));
+  EXPECT_EQ(device.Read(buffer, sizeof buffer), 0);
+  EXPECT_EQ(device.WaitForInput(0), WaitResult::kTimeout);
+
+  terminal.Send("gh");
+  ASSERT_EQ(device.WaitForInput(2000), WaitResult::kInput);
+  ASSERT_EQ(device.Read(buffer, sizeof buffer), 2);
+  EXPECT_EQ(std::string(buffer, 2), "gh") << "nothing purged comes back";
+}
+
 TEST_F(SerialDeviceTest, WaitEndsOnTimeoutOrCancel) {
   EXPECT_EQ(device.WaitForInput(10), WaitResult::kTimeout);
 

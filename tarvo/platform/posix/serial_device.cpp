@@ -6,9 +6,12 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -94,6 +97,12 @@ struct SerialDevice::State {
   std::size_t input_queue = 0;
   std::size_t output_queue = 0;
   std::atomic<bool> gone{false};
+  // Bytes taken from the device ahead of the caller's reads: one read system call fills many
+  // small reads. Guarded, since Purge may come from another thread than the reader.
+  std::mutex ahead_mutex;
+  std::array<char, 4096> ahead{};
+  std::size_t ahead_begin = 0;
+  std::size_t ahead_end = 0;
   mutable std::mutex error_mutex;
   SystemError error;
 
@@ -118,6 +127,41 @@ struct SerialDevice::State {
   bool ModemLines(int bits, bool raised) {
     if (ioctl(fd, raised ? TIOCMBIS : TIOCMBIC, &bits) == 0 || NoModemLines(errno)) return true;
     return Fail("ioctl(TIOCMBIS/TIOCMBIC)", errno);
+  }
+  std::size_t AheadCount() {
+    std::lock_guard lock(ahead_mutex);
+    return ahead_end - ahead_begin;
+  }
+  void DropAhead() {
+    std::lock_guard lock(ahead_mutex);
+    ahead_begin = ahead_end = 0;
+  }
+  // Copies what was read ahead into buffer, first filling it from the device when it is empty
+  // and the caller asks for less than it holds. Answers as Read does.
+  long ReadThroughAhead(char* buffer, std::size_t size) {
+    std::lock_guard lock(ahead_mutex);
+    if (ahead_begin == ahead_end) {
+      if (size >= ahead.size()) return ReadDevice(buffer, size);
+      const long count = ReadDevice(ahead.data(), ahead.size());
+      if (count <= 0) return count;
+      ahead_begin = 0;
+      ahead_end = static_cast<std::size_t>(count);
+    }
+    const std::size_t count = std::min(size, ahead_end - ahead_begin);
+    std::memcpy(buffer, ahead.data() + ahead_begin, count);
+    ahead_begin += count;
+    return static_cast<long>(count);
+  }
+  long ReadDevice(void* buffer, std::size_t size) {
+    for (;;) {
+      const ssize_t count = posix::Calls().Read(fd, buffer, size);
+      if (count > 0) return static_cast<long>(count);
+      if (count == 0) return LostCount("read", ENXIO);  // end of file: the device hung up
+      if (errno == EINTR) continue;
+      if (errno == EAGAIN || errno == EWOULDBLOCK) return 0;
+      // EIO after the far end closed, ENXIO or ENODEV after an unplug: none of them passes.
+      return LostCount("read", errno);
+    }
   }
   void CloseFiles() {
     for (int* file : {&fd, &wake_read, &wake_write}) {
@@ -172,6 +216,7 @@ bool SerialDevice::Open(const std::string& name) {
   s.wake_write = wake[1];
   s.kept = SerialSettings{};
   s.gone.store(false);
+  s.DropAhead();
   return true;
 }
 
@@ -309,6 +354,7 @@ SerialDevice::WaitResult SerialDevice::WaitForInput(int timeout_ms) {
     return WaitResult::kError;
   }
   if (s.gone.load()) return WaitResult::kHangUp;
+  if (s.AheadCount() > 0) return WaitResult::kInput;
   const bool infinite = timeout_ms == kInfinite;
   const auto deadline = Clock::now() + std::chrono::milliseconds(infinite ? 0 : timeout_ms);
   for (;;) {
@@ -352,21 +398,13 @@ long SerialDevice::Read(void* buffer, std::size_t size) {
   State& s = *state_;
   if (s.fd < 0) return s.FailCount("read", EBADF);
   if (size == 0) return 0;
-  if (s.timeouts.read_ms > 0) {
+  if (s.timeouts.read_ms > 0 && s.AheadCount() == 0) {
     short events = 0;
     const int result = s.PollDevice(POLLIN, events, static_cast<int>(s.timeouts.read_ms));
     if (result < 0) return s.FailCount("poll", errno);
     if (result == 0) return 0;
   }
-  for (;;) {
-    const ssize_t count = posix::Calls().Read(s.fd, buffer, size);
-    if (count > 0) return static_cast<long>(count);
-    if (count == 0) return s.LostCount("read", ENXIO);  // end of file: the device hung up
-    if (errno == EINTR) continue;
-    if (errno == EAGAIN || errno == EWOULDBLOCK) return 0;
-    // EIO after the far end closed, ENXIO or ENODEV after an unplug: none of them passes.
-    return s.LostCount("read", errno);
-  }
+  return s.ReadThroughAhead(static_cast<char*>(buffer), size);
 }
 
 long SerialDevice::Write(const void* data, std::size_t size) {
@@ -424,18 +462,21 @@ bool SerialDevice::Drain(int timeout_ms) {
 
 bool SerialDevice::ClearErrors(SerialStatus* status) {
   State& s = *state_;
+  if (s.fd < 0) return s.Fail("ioctl(FIONREAD)", EBADF);
+  if (!status) return true;  // POSIX keeps no error state to clear, and no counts are asked
   int input = 0;
   int output = 0;
   if (ioctl(s.fd, FIONREAD, &input) != 0) return s.Fail("ioctl(FIONREAD)", errno);
   if (ioctl(s.fd, TIOCOUTQ, &output) != 0) return s.Fail("ioctl(TIOCOUTQ)", errno);
-  if (status)
-    *status = SerialStatus{static_cast<std::size_t>(input), static_cast<std::size_t>(output)};
+  *status = SerialStatus{static_cast<std::size_t>(input) + s.AheadCount(),
+                         static_cast<std::size_t>(output)};
   return true;
 }
 
 bool SerialDevice::Purge(bool input, bool output) {
   State& s = *state_;
   if (!input && !output) return true;
+  if (input) s.DropAhead();
   const int queue = input && output ? TCIOFLUSH : input ? TCIFLUSH : TCOFLUSH;
   if (tcflush(s.fd, queue) != 0) return s.Fail("tcflush", errno);
   return true;
