@@ -73,7 +73,7 @@ void SplitMixedStream(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(input.bytes.size()));
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(pieces.size()));
 }
-BENCHMARK(SplitMixedStream)->Arg(64)->Arg(4096);
+BENCHMARK(SplitMixedStream)->Arg(64)->Arg(256)->Arg(4096);
 
 // A receiver command's argument text read into its payload bytes.
 void ReceiverBuildPayload(benchmark::State& state) {

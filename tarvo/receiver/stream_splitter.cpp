@@ -1,5 +1,9 @@
 #include "tarvo/receiver/stream_splitter.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
 #include <utility>
 
 #include "tarvo/receiver/tarvo_port.h"
@@ -9,18 +13,59 @@ namespace {
 
 constexpr std::size_t kReplyHeader = 4;  // "@", code, length low, length high
 
-bool StartsSentence(char character) {
+constexpr bool StartsSentence(char character) {
   return character == '$' || character == '!';
 }
 
-bool EndsLine(char character) {
+constexpr bool EndsLine(char character) {
   return character == '\r' || character == '\n';
 }
 
 // What a sentence may carry between its start and its line end.
-bool IsPrintable(char character) {
+constexpr bool IsPrintable(char character) {
   const auto byte = static_cast<unsigned char>(character);
   return byte >= 0x20 && byte < 0x7F;
+}
+
+// Bytes that continue a sentence or a noise piece without ending it or starting another, as
+// bits of a table: the splitter spends its time testing these.
+enum : unsigned char { kContinuesSentence = 1, kContinuesNoise = 2 };
+
+constexpr std::array<unsigned char, 256> kContinues = [] {
+  std::array<unsigned char, 256> table{};
+  for (int byte = 0; byte < 256; ++byte) {
+    const auto character = static_cast<char>(byte);
+    const bool starts = StartsSentence(character);
+    if (IsPrintable(character) && !starts) table[byte] |= kContinuesSentence;
+    if (!starts && character != '@' && character != '\n') table[byte] |= kContinuesNoise;
+  }
+  return table;
+}();
+
+// True when one of the eight bytes of word would end a run of sentence characters: a control
+// byte, a byte from 0x7F up, "$" or "!". Any-byte tests on the whole word, which are exact as
+// an answer for the word though not for which byte.
+constexpr bool AnyEndsSentence(std::uint64_t word) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101;
+  constexpr std::uint64_t kHigh = kOnes * 0x80;
+  const auto any_zero = [](std::uint64_t bytes) { return (bytes - kOnes) & ~bytes & kHigh; };
+  const std::uint64_t control = (word - kOnes * 0x20) & ~word & kHigh;
+  const std::uint64_t high = ((word + kOnes) | word) & kHigh;
+  return (control | high | any_zero(word ^ (kOnes * '$')) | any_zero(word ^ (kOnes * '!'))) != 0;
+}
+
+// How many of the first size bytes carry the flag, counting at most limit.
+std::size_t CountWhile(const char* data, std::size_t size, std::size_t limit, unsigned char flag) {
+  const std::size_t end = std::min(size, limit);
+  std::size_t count = 0;
+  if (flag == kContinuesSentence) {  // sentences are most of a stream: eight bytes at a time
+    for (std::uint64_t word = 0; count + sizeof word <= end; count += sizeof word) {
+      std::memcpy(&word, data + count, sizeof word);
+      if (AnyEndsSentence(word)) break;
+    }
+  }
+  while (count < end && (kContinues[static_cast<unsigned char>(data[count])] & flag)) ++count;
+  return count;
 }
 
 bool ReplySumHolds(const std::string& frame) {
@@ -38,9 +83,35 @@ std::string ReceivedPiece::Sentence() const {
 }
 
 void StreamSplitter::Feed(const char* data, std::size_t size, std::vector<ReceivedPiece>& pieces) {
-  for (std::size_t i = 0; i < size; ++i) {
-    Take(data[i], pieces);
-    TakeReplayed(pieces);
+  std::size_t i = 0;
+  while (i < size) {
+    // Runs of bytes that change nothing but the piece's length are taken whole.
+    const std::size_t run = PlainRun(data + i, size - i);
+    if (run > 0) {
+      buffer_.append(data + i, run);
+      i += run;
+      continue;
+    }
+    Take(data[i++], pieces);
+    if (!replay_.empty()) TakeReplayed(pieces);
+  }
+}
+
+std::size_t StreamSplitter::PlainRun(const char* data, std::size_t size) const {
+  const auto room = [this](std::size_t most) {
+    return most > buffer_.size() ? most - buffer_.size() : 0;
+  };
+  switch (state_) {
+    case State::kSentence:  // up to the line limit; the byte past it makes the line noise
+      return CountWhile(data, size, room(limits_.longest_line), kContinuesSentence);
+    case State::kNoise: {  // the byte that brings a noise piece to the line limit ends it
+      const std::size_t left = room(limits_.longest_line);
+      return left > 1 ? CountWhile(data, size, left - 1, kContinuesNoise) : 0;
+    }
+    case State::kReplyData:  // all but the frame's last byte, which settles it
+      return std::min(size, room(kReplyHeader + reply_length_ - 1));
+    default:
+      return 0;
   }
 }
 
@@ -64,10 +135,10 @@ void StreamSplitter::Start(State state, char character) {
 }
 
 void StreamSplitter::Emit(ReceivedPiece::Kind kind, std::vector<ReceivedPiece>& pieces) {
-  ReceivedPiece piece;
+  // A copy fits the piece exactly and leaves the buffer its room for the next one.
+  ReceivedPiece& piece = pieces.emplace_back();
   piece.kind = kind;
-  piece.bytes = std::move(buffer_);
-  pieces.push_back(std::move(piece));
+  piece.bytes = buffer_;
   buffer_.clear();
   state_ = State::kIdle;
 }

@@ -55,6 +55,8 @@ class StreamSplitter {
  private:
   enum class State { kIdle, kSentence, kSentenceCr, kReplyHeader, kReplyData, kNoise };
 
+  // How many of the next bytes only lengthen the piece in hand, changing no state.
+  std::size_t PlainRun(const char* data, std::size_t size) const;
   void Take(char character, std::vector<ReceivedPiece>& pieces);
   void Start(State state, char character);
   void Emit(ReceivedPiece::Kind kind, std::vector<ReceivedPiece>& pieces);

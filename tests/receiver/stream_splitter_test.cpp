@@ -150,6 +150,9 @@ TEST(StreamSplitter, RandomStreamsLoseNothingWhateverTheBlocks) {
       at += size;
     }
     ASSERT_EQ(Split(blocks, limits), whole) << "round " << round;
+    std::vector<std::string> single_bytes;
+    for (const char byte : stream) single_bytes.emplace_back(1, byte);
+    ASSERT_EQ(Split(single_bytes, limits), whole) << "round " << round << ", byte by byte";
 
     std::size_t at = 0;
     for (const auto& [kind, bytes] : whole) {
