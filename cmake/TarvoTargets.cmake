@@ -24,5 +24,8 @@ function(tarvo_add_library target export_name)
     $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>
     $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
   target_compile_features(${target} PUBLIC cxx_std_20)
+  # Calls inside the library go straight to its own functions, which may then be inlined,
+  # rather than through the symbol table for another definition to take their place.
+  target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-fno-semantic-interposition>)
   tarvo_set_warnings(${target})
 endfunction()

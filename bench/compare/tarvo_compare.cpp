@@ -1,10 +1,10 @@
 // Times Tarvo's parsers over the sentence lines of one file, for bench/compare:
 //
-//   tarvo_compare FILE SET
+//   tarvo_compare FILE SET [PARSER]
 //
-// prints one line per parser: "result parser=NAME set=SET lines=N passes=P fastest_ns=F
-// median_ns=M accepted=A", the processor times per sentence. Lines starting with "#" are
-// skipped.
+// (PARSER: only that one, for a profile) prints one line per parser: "result parser=NAME set=SET
+// lines=N passes=P fastest_ns=F median_ns=M accepted=A", the processor times per sentence. Lines
+// starting with "#" are skipped.
 
 #include <algorithm>
 #include <cstdint>
@@ -13,6 +13,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tarvo/nmea/dispatcher/nmea0183.h"
@@ -47,8 +48,11 @@ double CpuNanoseconds() {
 
 // Runs pass (which returns the number of lines it accepted) at least kMinimumPasses times and
 // for at least kMinimumTimeNs, and prints its result line.
+const char* only_parser = nullptr;
+
 void Measure(const char* parser, const char* set, std::size_t lines,
              const std::function<std::size_t()>& pass) {
+  if (only_parser && std::string_view(only_parser) != parser) return;
   std::vector<double> passes;
   std::size_t accepted = 0;
   const double start = CpuNanoseconds();
@@ -79,10 +83,11 @@ int HexDigit(char digit) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: tarvo_compare FILE SET\n");
+  if (argc != 3 && argc != 4) {
+    std::fprintf(stderr, "usage: tarvo_compare FILE SET [PARSER]\n");
     return 2;
   }
+  if (argc == 4) only_parser = argv[3];
   const char* set = argv[2];
   const std::vector<std::string> lines = ReadLines(argv[1]);
   if (lines.empty()) {

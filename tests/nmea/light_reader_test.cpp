@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "tarvo/nmea/light/light_records.h"
 #include "tarvo/nmea/light/nmea_sentence.h"
 
@@ -42,6 +44,26 @@ TEST(LightSentence, ReadsFieldsAndChecksum) {
   const NMEA_LONGITUDE longitude = s.Longitude(5, 6);
   ExpectAngle(longitude.Angle, 11, 31, 0, 0);
   EXPECT_EQ(longitude.Hemisphere, EAST);
+}
+
+// Fields are found through an index made with the sentence; a caller may change Text after
+// that, and a sentence may have more fields than the index holds.
+TEST(LightSentence, FieldsFollowTheTextAsItIsNow) {
+  CNmeaSentence s(kRmc);
+  s.Text[8] = '9';  // the same length, changed in place
+  EXPECT_EQ(s.Field(1), "193519");
+  s.Text = "$GPXYZ,1,,3*00";
+  EXPECT_EQ(s.Field(2), "");
+  EXPECT_EQ(s.Field(3), "3");
+  EXPECT_EQ(s.ChecksumFieldNumber(), 4);
+  EXPECT_EQ(s.Fields().Field(4), "00");
+
+  std::string many = "$PXXX";
+  for (int i = 1; i <= 60; ++i) many += "," + std::to_string(i);
+  const CNmeaSentence longer(many + "\r\n");
+  for (int field : {1, 38, 39, 40, 41, 60}) EXPECT_EQ(longer.Integer(field), field) << field;
+  EXPECT_EQ(longer.Field(61), "");
+  EXPECT_EQ(longer.ChecksumFieldNumber(), 0);
 }
 
 TEST(LightSentence, DatesAnglesAndConversions) {

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <clocale>
 #include <ctime>
+#include <random>
 #include <string>
+#include <system_error>
+#include <vector>
 
 #include "tarvo/nmea/core/hex.h"
 #include "tarvo/nmea/core/lat_long.h"
@@ -131,6 +135,42 @@ TEST(SentenceReaders, NumbersReadTheLongestValidPrefix) {
     const CSENTENCE s = SentenceOf(std::string("$X,") + c.field + "*00");
     EXPECT_DOUBLE_EQ(s.Double(1), c.real) << c.field;
     EXPECT_EQ(s.Integer(1), c.integer) << c.field;
+  }
+}
+
+// Numbers are read by a quick path where they are plain decimals: every value must be the
+// correctly rounded one, bit for bit, as the full reading gives.
+TEST(SentenceReaders, DecimalsReadToTheCorrectlyRoundedValue) {
+  std::vector<std::string> fields = {"9007199254740992",
+                                     "9007199254740993",
+                                     "0.1",
+                                     "0.3",
+                                     "1." + std::string(22, '0') + "1",
+                                     "1." + std::string(21, '0') + "1",
+                                     "123456789012345.6",
+                                     "4807.038",
+                                     "00000000000000000000000012.5",
+                                     "1.",
+                                     ".000"};
+  std::mt19937 random(20261216);
+  const auto digits = [&random](int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i)
+      text += static_cast<char>('0' + std::uniform_int_distribution<int>(0, 9)(random));
+    return text;
+  };
+  for (int i = 0; i < 20000; ++i) {
+    std::string field = digits(std::uniform_int_distribution<int>(0, 12)(random));
+    if (i % 3 != 0) field += "." + digits(std::uniform_int_distribution<int>(0, 12)(random));
+    fields.push_back(field);
+  }
+  for (const std::string& field : fields) {
+    double expected = 0.0;
+    if (std::from_chars(field.data(), field.data() + field.size(), expected).ec != std::errc())
+      continue;
+    const CSENTENCE s = SentenceOf("$X," + field + "*00");
+    ASSERT_EQ(s.Double(1), expected) << field;
+    ASSERT_EQ(SentenceOf("$X,-" + field + "*00").Double(1), -expected) << field;
   }
 }
 

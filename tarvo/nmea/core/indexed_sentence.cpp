@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "tarvo/nmea/core/internal/field_separators.h"
 #include "tarvo/nmea/core/internal/numbers.h"
 
 namespace tarvo::nmea {
@@ -16,8 +17,10 @@ IndexedSentence::IndexedSentence(const CSENTENCE& sentence) {
     ++field_count_;
   };
   add_start(1);
-  for (std::size_t index = 1; index < Text.size(); ++index)
-    if (IsFieldSeparator(Text[index])) add_start(index + 1);
+  ForEachFieldSeparator(Text, 1, [&add_start](std::size_t at) {
+    add_start(at + 1);
+    return true;
+  });
 }
 
 const std::string IndexedSentence::Field(int field) const {

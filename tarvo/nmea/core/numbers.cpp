@@ -2,6 +2,8 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
 #include <system_error>
 
 #include "tarvo/nmea/core/internal/numbers.h"
@@ -12,8 +14,13 @@ namespace {
 // atof and atoi skip leading white space and take one optional sign; from_chars takes
 // only '-', so the '+' is dropped here.
 std::string_view NumberStart(std::string_view text, bool* negative) {
+  // Visible ASCII is no space in any locale, and numbers start with it: only others are asked.
+  const auto is_space = [](char character) {
+    const auto byte = static_cast<unsigned char>(character);
+    return (byte <= 0x20 || byte >= 0x7F) && std::isspace(byte);
+  };
   std::size_t index = 0;
-  while (index < text.size() && std::isspace(static_cast<unsigned char>(text[index]))) ++index;
+  while (index < text.size() && is_space(text[index])) ++index;
   *negative = false;
   if (index < text.size() && (text[index] == '+' || text[index] == '-')) {
     *negative = text[index] == '-';
@@ -71,6 +78,39 @@ bool IsNonFinite(std::string_view text) {
 
 }  // namespace
 
+// Plain decimals ("4807.038", "12", ".5") of at most 15 significant digits and 22 decimals,
+// the numbers receivers send: their digits and the power of ten are both exact doubles, so one
+// division gives the correctly rounded value, as from_chars would. Others answer false.
+bool ReadPlainDecimal(std::string_view digits, double& value) {
+  constexpr std::uint64_t kExactLimit = std::uint64_t{1} << 53;
+  constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  std::uint64_t mantissa = 0;
+  std::size_t index = 0;
+  std::size_t decimals = 0;
+  bool any_digit = false;
+  bool after_point = false;
+  for (; index < digits.size(); ++index) {
+    const char character = digits[index];
+    if (character >= '0' && character <= '9') {
+      mantissa = mantissa * 10 + static_cast<std::uint64_t>(character - '0');
+      if (mantissa >= kExactLimit) return false;
+      any_digit = true;
+      decimals += after_point ? 1 : 0;
+    } else if (character == '.' && !after_point) {
+      after_point = true;
+    } else {
+      break;
+    }
+  }
+  // An exponent, or more than the table's decimals, is left to the full reading.
+  if (!any_digit || decimals >= std::size(kPowers)) return false;
+  if (index < digits.size() && (digits[index] == 'e' || digits[index] == 'E')) return false;
+  value = static_cast<double>(mantissa) / kPowers[decimals];
+  return true;
+}
+
 DoubleReading ReadDoubleChecked(std::string_view text) {
   bool negative = false;
   const std::string_view digits = NumberStart(text, &negative);
@@ -79,6 +119,7 @@ DoubleReading ReadDoubleChecked(std::string_view text) {
   if (!std::isdigit(static_cast<unsigned char>(digits.front())) && digits.front() != '.')
     return {0.0, IsNonFinite(digits)};
   double value = 0.0;
+  if (ReadPlainDecimal(digits, value)) return {negative ? -value : value, false};
   const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value);
   if (result.ec == std::errc::result_out_of_range) {
     // Too small reads as zero; too large has no value a member can hold.

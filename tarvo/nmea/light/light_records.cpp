@@ -4,9 +4,9 @@ namespace {
 
 // The checksum is tested where it stands, after the "*": sentences of NMEA 2.3 and later
 // carry a mode letter after the fields these records read.
-_NMEA0183_BOOLEAN ChecksumState(const CNmeaSentence& sentence) {
-  const int field = sentence.ChecksumFieldNumber();
-  return field == 0 ? NMEA_UNKNOWN : sentence.IsChecksumBad(field);
+_NMEA0183_BOOLEAN ChecksumState(const NmeaSentenceFields& fields) {
+  const int field = fields.ChecksumFieldNumber();
+  return field == 0 ? NMEA_UNKNOWN : fields.IsChecksumBad(field);
 }
 
 }  // namespace
@@ -22,14 +22,15 @@ void CRMCResponse::Empty() {
 }
 
 int CRMCResponse::Parse(const CNmeaSentence& sentence) {
-  if (ChecksumState(sentence) != NMEA_FALSE) return 0;
-  FixTime = sentence.Time(1);
-  FixDate = sentence.Date(9);
-  Status = sentence.Boolean(2);
-  Latitude = sentence.Latitude(3, 4);
-  Longitude = sentence.Longitude(5, 6);
-  SpeedKnots = sentence.Double(7);
-  TrackDegreesTrue = sentence.Double(8);
+  const NmeaSentenceFields fields = sentence.Fields();
+  if (ChecksumState(fields) != NMEA_FALSE) return 0;
+  FixTime = fields.Time(1);
+  FixDate = fields.Date(9);
+  Status = fields.Boolean(2);
+  Latitude = fields.Latitude(3, 4);
+  Longitude = fields.Longitude(5, 6);
+  SpeedKnots = fields.Double(7);
+  TrackDegreesTrue = fields.Double(8);
   return 1;
 }
 
@@ -40,9 +41,10 @@ void CGGAResponse::Empty() {
 }
 
 int CGGAResponse::Parse(const CNmeaSentence& sentence) {
-  if (ChecksumState(sentence) == NMEA_TRUE) return 0;
-  FixQuality = sentence.Integer(6);
-  SatellitesInUse = sentence.Integer(7);
-  AltitudeMeters = sentence.Double(9);
+  const NmeaSentenceFields fields = sentence.Fields();
+  if (ChecksumState(fields) == NMEA_TRUE) return 0;
+  FixQuality = fields.Integer(6);
+  SatellitesInUse = fields.Integer(7);
+  AltitudeMeters = fields.Double(9);
   return 1;
 }
