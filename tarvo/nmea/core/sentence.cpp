@@ -98,7 +98,7 @@ int CSENTENCE::ChecksumFieldNumber() const {
 
 CSENTENCE CSENTENCE::WithoutTrailer() const {
   CSENTENCE data;
-  data.Text = Text.substr(0, Text.find_first_of("*\r\n", 1));
+  data.Text = Text.substr(0, tarvo::nmea::TrailerStart(Text));
   return data;
 }
 
