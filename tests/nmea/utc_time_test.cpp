@@ -144,7 +144,9 @@ TEST(UtcMember, ZdaDatePartsAtTheEndsOfAnInt) {
     ZDA zda;
     ASSERT_EQ(zda.Parse(SentenceOf(line)), 1);
     EXPECT_EQ(UtcOf(zda), "(absent)");
-    if (c.no_time) EXPECT_EQ(zda.FixTime, platform::TimeValue());
+    if (c.no_time) {
+      EXPECT_EQ(zda.FixTime, platform::TimeValue());
+    }
     CNMEA0183 nmea;
     nmea << line.c_str();
     EXPECT_EQ(nmea.Parse(), 1);
