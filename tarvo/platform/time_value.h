@@ -13,7 +13,9 @@ class TimeValue {
 
   static TimeValue Now();
   // Local date and clock time; the daylight-saving state is left to the
-  // platform (as mktime does with tm_isdst = -1). Out-of-range values normalise.
+  // platform (as mktime does with tm_isdst = -1). Out-of-range values normalise; a date
+  // that cannot be represented, or a year or month too far out to offset from 1900 or from
+  // January within an int, gives no time (0).
   static TimeValue FromLocal(int year, int month, int day, int hour, int minute, int second);
 
   std::time_t Seconds() const { return seconds_; }

@@ -133,6 +133,28 @@ TEST(AbsentFields, NumbersOutOfRangeAreAbsentAndUnderflowIsZero) {
   EXPECT_EQ(Members(xdr).at("ReadingList[0].SensorID"), "NAN");
 }
 
+// A latitude or a speed too small for a double is 0, in the words of the dispatcher too, not
+// infinity ("Latitude 2147483647", "inf knots").
+TEST(AbsentFields, UnderflowReadsAsZeroInPlainEnglish) {
+  const std::string tiny = "0." + std::string(330, '0') + "1";
+  const auto described = [](const std::string& body) {
+    const std::string line = Checksummed(body);
+    return Described(line.substr(0, line.size() - 2));  // without CR LF, which it adds
+  };
+  const std::string gga =
+      described("$GPGGA,123519," + tiny + ",N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,");
+  EXPECT_NE(gga.find("Latitude 0  0.00000 North, Longitude 11 31.00000 East"), std::string::npos)
+      << gga;
+  const std::string rmc =
+      described("$GPRMC,123519,A,4807.038,N,01131.000,E," + tiny + ",084.4,230394,003.1,W");
+  EXPECT_NE(rmc.find(", making 0.000000 knots, track made good 84.400000 degrees true."),
+            std::string::npos)
+      << rmc;
+  const std::string longitude =
+      described("$GPGGA,123519,4807.038,N," + tiny + "e-5,E,1,08,0.9,545.4,M,46.9,M,,");
+  EXPECT_NE(longitude.find("Longitude 0  0.00000 East"), std::string::npos) << longitude;
+}
+
 // A weather station leaves its air temperature empty when the sensor has nothing to say: the
 // heel and pressure after it are kept, and the empty value is absent in the reading.
 TEST(AbsentFields, TransducerReadingsAfterAnEmptyOneAreKept) {

@@ -6,6 +6,8 @@
 
 #include "tarvo/nmea/dispatcher/nmea0183.h"
 
+#include "nmea/support/sentence_rows.h"
+
 namespace {
 
 const char* const kGga = "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47\r\n";
@@ -156,6 +158,35 @@ TEST(Dispatcher, RefusesADamagedChecksumTrailerWhateverTheDecoder) {
   nmea << (gga + "*4G\r\n").c_str();
   nmea.Parse();
   EXPECT_STREQ(nmea.LastRefusalText(), "checksum not two hexadecimal digits before CR LF");
+}
+
+// More fields than 16 bits count, the checksum wrong: a GGA of 65,536 empty fields more than
+// its own, whose count brought back into 16 bits would land on one of those empty fields, where
+// a wrong checksum would read as a missing one. Refused by the decoder taken on its own and by
+// the dispatcher; with its right checksum it decodes.
+TEST(Dispatcher, RefusesAWrongChecksumWhateverTheFieldCount) {
+  const std::string body = "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,";
+  for (int extra : {65536, 65537, 131072}) {
+    SCOPED_TRACE(extra);
+    const std::string line = tarvo_test::Checksummed(body + std::string(extra, ','));
+    const std::string wrong = tarvo_test::WithWrongChecksum(line);
+    GGA gga;
+    EXPECT_EQ(gga.Parse(tarvo_test::SentenceOf(wrong)), 0);
+    EXPECT_EQ(gga.Parse(tarvo_test::SentenceOf(line)), 1);
+    EXPECT_EQ(gga.SatellitesInUse, 8);
+
+    CNMEA0183 nmea;
+    nmea << wrong.c_str();
+    EXPECT_EQ(nmea.Parse(), 0);
+    EXPECT_EQ(nmea.LastRefusal(), ParseRefusal::kBadChecksum);
+  }
+  // The sky view takes every group of such a sentence, the empty ones saying nothing.
+  CNMEA0183 nmea;
+  nmea << tarvo_test::Checksummed("$GPGSV,1,1,01,12,45,120,40" + std::string(131072, ',')).c_str();
+  ASSERT_EQ(nmea.Parse(), 1);
+  ASSERT_NE(nmea.LastSkyViewCompleted(), nullptr);
+  ASSERT_EQ(nmea.LastSkyViewCompleted()->Satellites.size(), 1u);
+  EXPECT_EQ(nmea.LastSkyViewCompleted()->Satellites[0].Number, 12);
 }
 
 // "!" starts the encapsulation sentences, VDM and VDO, and no other.

@@ -112,6 +112,42 @@ TEST(LatLong, SignedDecimalDegreesAreNegativeSouthAndWest) {
   }
 }
 
+// A negative angle is the positive one mirrored: -4807.038 is minus (48 degrees and 7.038
+// minutes), not -49 degrees and 52.962 minutes, nor -48 degrees less 8.038 minutes.
+TEST(LatLong, NegativeAnglesMirrorThePositiveOnes) {
+  struct Case {
+    double angle;
+    double decimal_degrees;
+    int whole_degrees;
+    double minutes;
+    const char* words;
+  } cases[] = {
+      {-4807.038, -48.1173, -48, 7.038, "-48  7.03800"},
+      {4807.038, 48.1173, 48, 7.038, "48  7.03800"},
+      {-1131.0, -11.516666666666667, -11, 31.0, "-11 31.00000"},
+      {-3302.4417, -33.040695, -33, 2.4417, "-33  2.44170"},
+      {-4759.99999999, -47.9999999998333, -47, 59.99999999, "-47 60.00000"},
+      {-0.5, -0.008333333333333333, 0, 0.5, "-0  0.50000"},  // the sign kept in words
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.angle);
+    LATLONG position;
+    position.Latitude.Set(c.angle, "N");
+    position.Longitude.Set(c.angle, "E");
+    EXPECT_NEAR(position.Latitude.DecimalDegrees(), c.decimal_degrees, 1e-9);
+    EXPECT_NEAR(position.Longitude.DecimalDegrees(), c.decimal_degrees, 1e-9);
+    EXPECT_EQ(position.Latitude.WholeDegrees(), c.whole_degrees);
+    EXPECT_NEAR(position.Latitude.Minutes(), c.minutes, 1e-9);
+    EXPECT_EQ(position.PlainEnglish(),
+              std::string("Latitude ") + c.words + " North, Longitude " + c.words + " East");
+  }
+  // Read from a sentence as a receiver might send it, the sign before the digits.
+  LATLONG position;
+  position.Parse(1, 2, 3, 4, SentenceOf("$X,-4807.038,N,-01131.000,E"));
+  EXPECT_NEAR(position.Latitude.DecimalDegrees(), -48.1173, 1e-9);
+  EXPECT_EQ(position.PlainEnglish(), "Latitude -48  7.03800 North, Longitude -11 31.00000 East");
+}
+
 TEST(LatLong, SetFromRadians) {
   struct Case {
     double radians;

@@ -5,6 +5,8 @@
 #include "tarvo/nmea/light/light_records.h"
 #include "tarvo/nmea/light/nmea_sentence.h"
 
+#include "nmea/support/sentence_rows.h"
+
 namespace {
 
 const char* const kRmc = "$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W*6A";
@@ -74,6 +76,10 @@ TEST(LightSentence, DatesAnglesAndConversions) {
   ExpectAngle(CNmeaSentence("$X,4807.5").Angle(1), 48, 7, 30, 0);
   ExpectAngle(CNmeaSentence("$X,4807").Angle(1), 0, 0, 0, 0);
   ExpectAngle(CNmeaSentence("$X,.").Angle(1), 0, 0, 0, 0);
+  // A sign before the angle is no hemisphere (the letter after it is): its parts are those of
+  // the angle's size, not wrapped into the unsigned parts.
+  ExpectAngle(CNmeaSentence("$X,-4807.038").Angle(1), 48, 7, 2, 27);
+  ExpectAngle(CNmeaSentence("$X,-0.5").Angle(1), 0, 0, 30, 0);
 
   EXPECT_EQ(CNmeaSentence::NmeaAngleToHundrethsOfSeconds({48, 7, 30, 0}), 17325000u);
   EXPECT_EQ(CNmeaSentence::NmeaBearingToHundrethsOfDegrees(123.456), 12345u);
@@ -119,6 +125,41 @@ TEST(LightRecords, RmcFillsAndRefusesWithoutChecksum) {
   EXPECT_EQ(rmc.Latitude.Angle.Degrees, 0);
 }
 
+// Each hemisphere letter reads as its own, in every pairing: "S" is south and "W" west, also
+// beside the other hemisphere's first letter (a point near Santiago, one near Nuuk, one near
+// Perth).
+TEST(LightRecords, RmcKeepsEveryHemisphere) {
+  struct Case {
+    const char* position;
+    NORTHSOUTH north_south;
+    _eastwest east_west;
+  } cases[] = {
+      {"3302.4417,S,07137.8265,W", SOUTH, WEST},
+      {"6410.5000,N,05144.5000,W", NORTH, WEST},
+      {"3157.5000,S,11551.5000,E", SOUTH, EAST},
+      {"4807.038,N,01131.000,E", NORTH, EAST},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.position);
+    const CNmeaSentence sentence(tarvo_test::Checksummed(std::string("$GPRMC,154512.00,A,") +
+                                                         c.position + ",0.5,54.7,151226,,,A"));
+    CRMCResponse rmc;
+    ASSERT_EQ(rmc.Parse(sentence), 1);
+    EXPECT_EQ(rmc.Latitude.Hemisphere, c.north_south);
+    EXPECT_EQ(rmc.Longitude.Hemisphere, c.east_west);
+    EXPECT_EQ(sentence.Latitude(3, 4).Hemisphere, c.north_south);
+    EXPECT_EQ(sentence.Longitude(5, 6).Hemisphere, c.east_west);
+  }
+  CRMCResponse rmc;
+  ASSERT_EQ(rmc.Parse(CNmeaSentence(tarvo_test::Checksummed(
+                "$GPRMC,154512.00,A,3302.4417,S,07137.8265,W,0.5,54.7,151226,,,A"))),
+            1);
+  EXPECT_EQ(rmc.Latitude.Angle.Degrees, 33);
+  EXPECT_EQ(rmc.Latitude.Angle.Minutes, 2);
+  EXPECT_EQ(rmc.Longitude.Angle.Degrees, 71);
+  EXPECT_EQ(rmc.Longitude.Angle.Minutes, 37);
+}
+
 // Receivers since NMEA 2.3 add a mode letter: the checksum then stands one field later.
 TEST(LightRecords, RmcWithModeLetterIsAccepted) {
   CRMCResponse rmc;
@@ -140,8 +181,20 @@ TEST(LightRecords, GgaAcceptsMissingChecksumRefusesWrongOne) {
   EXPECT_EQ(second.Parse(CNmeaSentence(text.substr(0, text.size() - 3))), 1);
   EXPECT_EQ(second.SatellitesInUse, 8);
   text.back() = '8';
+  EXPECT_EQ(gga.Parse(CNmeaSentence(text)), 0);  // "*48" for "*47"
   EXPECT_EQ(gga.Parse(CNmeaSentence("$GPGGA,1,2,3,4,5,6,09,1,100.0*00")), 0);
   EXPECT_EQ(gga.SatellitesInUse, 8);
+
+  // More fields than 16 bits count: the checksum is still found after the last of them.
+  const auto with_many_fields = [](std::string line) {
+    line.resize(line.size() - 3);  // without its "*hh"
+    return tarvo_test::Checksummed(line + std::string(65536, ','));
+  };
+  EXPECT_EQ(gga.Parse(CNmeaSentence(tarvo_test::WithWrongChecksum(with_many_fields(kGga)))), 0);
+  CRMCResponse rmc;
+  EXPECT_EQ(rmc.Parse(CNmeaSentence(tarvo_test::WithWrongChecksum(with_many_fields(kRmc)))), 0);
+  EXPECT_EQ(gga.Parse(CNmeaSentence(with_many_fields(kGga))), 1);
+  EXPECT_EQ(rmc.Parse(CNmeaSentence(with_many_fields(kRmc))), 1);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "nmea/support/one_local_day.h"
 #include "nmea/support/sentence_rows.h"
 
 using namespace tarvo_test;
@@ -109,23 +110,25 @@ TEST(Miscellaneous, FrequencySetPowerLevelIsSixteenBits) {
 }
 
 TEST(Miscellaneous, WaypointBearingWritesItsUnitLettersAndKeepsPositionAndTime) {
-  BEC bec;
-  ASSERT_EQ(bec.Parse(SentenceOf("$--BEC,081837,3910.632,N,08418.242,W,1,X,2,Y,3,Z,001*3F\r\n")),
-            1);
-  EXPECT_EQ(bec.FixTime, TodayAt(8, 18, 37));
-  CSENTENCE written;
-  bec.Write(written);
-  EXPECT_EQ(written.Field(7), "T");
-  EXPECT_EQ(written.Field(9), "M");
-  EXPECT_EQ(written.Field(11), "N");
+  OnOneLocalDay([] {
+    BEC bec;
+    ASSERT_EQ(bec.Parse(SentenceOf("$--BEC,081837,3910.632,N,08418.242,W,1,X,2,Y,3,Z,001*3F\r\n")),
+              1);
+    EXPECT_EQ(bec.FixTime, TodayAt(8, 18, 37));
+    CSENTENCE written;
+    bec.Write(written);
+    EXPECT_EQ(written.Field(7), "T");
+    EXPECT_EQ(written.Field(9), "M");
+    EXPECT_EQ(written.Field(11), "N");
 
-  bec.Empty();
-  EXPECT_EQ(bec.UtcText, "");
-  EXPECT_EQ(bec.Distance, 0.0);
-  EXPECT_EQ(bec.FixTime, TodayAt(8, 18, 37));
-  bec.Write(written);
-  EXPECT_EQ(written.Text,
-            "$--BEC,,3910.63200000,N,08418.24200000,W,0.000,T,0.000,M,0.000,N,*19\r\n");
+    bec.Empty();
+    EXPECT_EQ(bec.UtcText, "");
+    EXPECT_EQ(bec.Distance, 0.0);
+    EXPECT_EQ(bec.FixTime, TodayAt(8, 18, 37));
+    bec.Write(written);
+    EXPECT_EQ(written.Text,
+              "$--BEC,,3910.63200000,N,08418.24200000,W,0.000,T,0.000,M,0.000,N,*19\r\n");
+  });
 }
 
 TEST(Miscellaneous, AutopilotDataTakesAnything) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "nmea/support/one_local_day.h"
 #include "nmea/support/sentence_rows.h"
 
 using namespace tarvo_test;
@@ -229,22 +230,24 @@ TEST(RadioNavigation, MissingChecksumRefusedOnlyByLoranMinimumData) {
 }
 
 TEST(RadioNavigation, AssignmentCopiesRecordsAndTimesButNotIdentity) {
-  DCN source;
-  ASSERT_EQ(
-      source.Parse(SentenceOf("$GPDCN,6,B,1234.5,A,G,2345.6,A,P,3456.7,V,A,A,V,0.25,N,1*41\r\n")),
-      1);
-  DCN copy;
-  copy.TalkerId = "II";
-  copy = source;
-  EXPECT_EQ(Members(copy), Members(source));
-  EXPECT_EQ(copy.PurpleLine.ZoneId, "P");
-  EXPECT_EQ(copy.TalkerId, "II");
-  EXPECT_EQ(copy.Container, nullptr);
+  OnOneLocalDay([] {
+    DCN source;
+    ASSERT_EQ(
+        source.Parse(SentenceOf("$GPDCN,6,B,1234.5,A,G,2345.6,A,P,3456.7,V,A,A,V,0.25,N,1*41\r\n")),
+        1);
+    DCN copy;
+    copy.TalkerId = "II";
+    copy = source;
+    EXPECT_EQ(Members(copy), Members(source));
+    EXPECT_EQ(copy.PurpleLine.ZoneId, "P");
+    EXPECT_EQ(copy.TalkerId, "II");
+    EXPECT_EQ(copy.Container, nullptr);
 
-  GXA gxa;
-  ASSERT_EQ(gxa.Parse(SentenceOf("$--GXA,123519,,,,,WPT1,12*1E\r\n")), 1);
-  GXA other;
-  other = gxa;
-  EXPECT_EQ(other.FixTime, TodayAt(12, 35, 19));
-  EXPECT_EQ(other.Mnemonic, "GXA");
+    GXA gxa;
+    ASSERT_EQ(gxa.Parse(SentenceOf("$--GXA,123519,,,,,WPT1,12*1E\r\n")), 1);
+    GXA other;
+    other = gxa;
+    EXPECT_EQ(other.FixTime, TodayAt(12, 35, 19));
+    EXPECT_EQ(other.Mnemonic, "GXA");
+  });
 }

@@ -13,12 +13,16 @@
 #include "tarvo/nmea/core/sentence.h"
 
 #include "nmea/support/decimal_comma_locale.h"
+#include "nmea/support/one_local_day.h"
 #include "nmea/support/sentence_rows.h"
 
 namespace {
 
+using tarvo_test::Checksummed;
 using tarvo_test::DecimalCommaLocale;
+using tarvo_test::OnOneLocalDay;
 using tarvo_test::SentenceOf;
+using tarvo_test::WithWrongChecksum;
 
 TEST(SentenceFields, SplitsOnCommaAndStar) {
   const CSENTENCE empty_fields = SentenceOf("$GPGGA,,,");
@@ -46,15 +50,31 @@ TEST(SentenceFields, SplitsOnCommaAndStar) {
 TEST(SentenceFields, OutOfRangeFieldNumbersAreEmpty) {
   for (const char* text : {"", "$", "$A", "$A,", "$A,1,2*33\r\n", "x"}) {
     const CSENTENCE sentence = SentenceOf(text);
+    const bool numbered = std::string(text) == "$A,1,2*33\r\n";
     for (int field : {-1000, -1, 0, 1, 2, 3, 4, 50, 1 << 30}) {
       const std::string value = sentence.Field(field);
       EXPECT_LE(value.size(), sentence.Text.size()) << text << " field " << field;
-      EXPECT_EQ(sentence.Integer(field), sentence.Integer(field));  // total, no crash
+      // Only fields 1 to 3 of the numbered sentence hold numbers: 1, 2 and the checksum 33.
+      const int expected = !numbered || field < 1 || field > 3 ? 0 : field == 3 ? 33 : field;
+      EXPECT_EQ(sentence.Integer(field), expected) << text << " field " << field;
     }
     EXPECT_EQ(sentence.Field(-1), "");
   }
   EXPECT_EQ(SentenceOf("").ComputeChecksum(), 0);
   EXPECT_EQ(SentenceOf("$").ComputeChecksum(), 0);
+}
+
+// More fields than 16 bits count: the checksum digits are still found after the last data
+// field, so a wrong checksum is told from a missing one.
+TEST(SentenceFields, FieldsAreCountedBeyondSixteenBits) {
+  for (int extra : {65535, 65536, 65537, 131072}) {
+    const std::string line = Checksummed("$A,1" + std::string(extra, ','));
+    const CSENTENCE sentence = SentenceOf(line);
+    EXPECT_EQ(sentence.GetNumberOfDataFields(), extra + 1);
+    EXPECT_EQ(sentence.ChecksumFieldNumber(), extra + 2) << extra;
+    EXPECT_EQ(sentence.IsChecksumBad(extra + 2), NMEA_FALSE) << extra;
+    EXPECT_EQ(SentenceOf(WithWrongChecksum(line)).IsChecksumBad(extra + 2), NMEA_TRUE) << extra;
+  }
 }
 
 TEST(SentenceFields, FieldStopsAtEmbeddedNul) {
@@ -190,14 +210,16 @@ TEST(SentenceReaders, NumbersIgnoreTheApplicationsLocale) {
 }
 
 TEST(SentenceReaders, TimeReadsSixDigitsAsTodaysLocalClockTime) {
-  const std::tm before = platform::TimeValue::Now().Local();
-  const platform::TimeValue time = SentenceOf("$X,123519.00,").Time(1);
-  const std::tm parts = time.Local();
-  EXPECT_EQ(parts.tm_hour, 12);
-  EXPECT_EQ(parts.tm_min, 35);
-  EXPECT_EQ(parts.tm_sec, 19);
-  EXPECT_EQ(parts.tm_mday, before.tm_mday);
-  EXPECT_EQ(time.Format("%H%M%S"), "123519");
+  OnOneLocalDay([] {
+    const std::tm before = platform::TimeValue::Now().Local();
+    const platform::TimeValue time = SentenceOf("$X,123519.00,").Time(1);
+    const std::tm parts = time.Local();
+    EXPECT_EQ(parts.tm_hour, 12);
+    EXPECT_EQ(parts.tm_min, 35);
+    EXPECT_EQ(parts.tm_sec, 19);
+    EXPECT_EQ(parts.tm_mday, before.tm_mday);
+    EXPECT_EQ(time.Format("%H%M%S"), "123519");
+  });
 
   for (const char* short_field : {"1235", "", "12351"}) {
     const std::time_t now = std::time(nullptr);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "nmea/support/one_local_day.h"
 #include "nmea/support/sentence_rows.h"
 #include "tarvo/tarvo.h"
 
@@ -124,6 +125,35 @@ TEST(UtcMember, TimeFieldsOutOfFormOrRangeGiveNone) {
   }
 }
 
+// A date part beyond an int reads as its smallest or largest value: the moment is absent, the
+// clock time a defined one (no time where the part cannot even be offset into a calendar
+// date), and nothing overflows on the way.
+TEST(UtcMember, ZdaDatePartsAtTheEndsOfAnInt) {
+  struct Case {
+    const char* date;  // day, month, year
+    bool no_time;
+  } cases[] = {
+      {"07,12,-2147483648", true},   {"07,12,-99999999999", true},  // read as the smallest int
+      {"07,-2147483648,2015", true}, {"-2147483648,12,2015", false},
+      {"07,12,2147483647", false},   {"07,2147483647,2015", false},
+      {"2147483647,12,2015", false}, {"-2147483648,-2147483648,-2147483648", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.date);
+    const std::string line = Checksummed(std::string("$GPZDA,201530,") + c.date + ",00,00");
+    ZDA zda;
+    ASSERT_EQ(zda.Parse(SentenceOf(line)), 1);
+    EXPECT_EQ(UtcOf(zda), "(absent)");
+    if (c.no_time) {
+      EXPECT_EQ(zda.FixTime, platform::TimeValue());
+    }
+    CNMEA0183 nmea;
+    nmea << line.c_str();
+    EXPECT_EQ(nmea.Parse(), 1);
+    EXPECT_EQ(nmea.ZDADecoder.FixTime, zda.FixTime);
+  }
+}
+
 // A time-only sentence takes the date of the stream the dispatcher has seen, across midnight
 // and a leap day; a decoder used on its own has no date.
 TEST(UtcMember, TimeOnlySentencesTakeTheStreamsDate) {
@@ -196,10 +226,12 @@ TEST(UtcMember, EveryDecoderWithATimeFieldHasIt) {
 
 // The given member of a ZDA without a date is the time on today's date, no longer year -1.
 TEST(UtcMember, ZdaWithoutADateKeepsAPlausibleFixTime) {
-  ZDA zda;
-  ASSERT_EQ(zda.Parse(SentenceOf("$GPZDA,082710.00,,,,00,00*6A")), 1);
-  EXPECT_EQ(zda.FixTime.Format("%Y-%m-%d %H:%M:%S"),
-            TodayAt(8, 27, 10).Format("%Y-%m-%d %H:%M:%S"));
+  OnOneLocalDay([] {
+    ZDA zda;
+    ASSERT_EQ(zda.Parse(SentenceOf("$GPZDA,082710.00,,,,00,00*6A")), 1);
+    EXPECT_EQ(zda.FixTime.Format("%Y-%m-%d %H:%M:%S"),
+              TodayAt(8, 27, 10).Format("%Y-%m-%d %H:%M:%S"));
+  });
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "nmea/support/one_local_day.h"
 #include "nmea/support/sentence_rows.h"
 #include "tarvo/tarvo.h"
 
@@ -67,20 +68,22 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, UnreachableWaypointSentence,
                          ::testing::ValuesIn(UnreachableRows()), RowName);
 
 TEST(WaypointPosition, SentencesDifferOnlyInMnemonicWhenWritten) {
-  GLP glp;
-  GDA gda;
-  CSENTENCE sentence;
-  sentence = "$GPGLP,104500,4807.038,N,01131.000,E,HARBOUR*24\r\n";
-  ASSERT_EQ(glp.Parse(sentence), 1);
-  sentence = "$GPGDA,104500,4807.038,N,01131.000,E,HARBOUR*3D\r\n";
-  ASSERT_EQ(gda.Parse(sentence), 1);
-  EXPECT_EQ(Members(glp), Members(gda));
-  CSENTENCE from_glp;
-  CSENTENCE from_gda;
-  glp.Write(from_glp);
-  gda.Write(from_gda);
-  EXPECT_EQ(from_glp.Text, "$--GLP,104500,4807.03800000,N,01131.00000000,E,HARBOUR*33\r\n");
-  EXPECT_EQ(from_gda.Text, "$--GDA,104500,4807.03800000,N,01131.00000000,E,HARBOUR*2A\r\n");
+  OnOneLocalDay([] {
+    GLP glp;
+    GDA gda;
+    CSENTENCE sentence;
+    sentence = "$GPGLP,104500,4807.038,N,01131.000,E,HARBOUR*24\r\n";
+    ASSERT_EQ(glp.Parse(sentence), 1);
+    sentence = "$GPGDA,104500,4807.038,N,01131.000,E,HARBOUR*3D\r\n";
+    ASSERT_EQ(gda.Parse(sentence), 1);
+    EXPECT_EQ(Members(glp), Members(gda));
+    CSENTENCE from_glp;
+    CSENTENCE from_gda;
+    glp.Write(from_glp);
+    gda.Write(from_gda);
+    EXPECT_EQ(from_glp.Text, "$--GLP,104500,4807.03800000,N,01131.00000000,E,HARBOUR*33\r\n");
+    EXPECT_EQ(from_gda.Text, "$--GDA,104500,4807.03800000,N,01131.00000000,E,HARBOUR*2A\r\n");
+  });
 }
 
 TEST(WaypointPosition, DescriptionAndEmptyKeepTheWaypointName) {

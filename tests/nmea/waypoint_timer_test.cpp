@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "nmea/support/one_local_day.h"
 #include "nmea/support/sentence_rows.h"
 
 using namespace tarvo_test;
@@ -102,99 +103,109 @@ TEST(WaypointTimer, NoDecoderDescribesItsSentence) {
 }
 
 TEST(WaypointTimer, EventTimesAreTodayAtTheFieldsClockTime) {
-  ExpectEventTimes<ZFI>();
-  ExpectEventTimes<ZPI>();
-  ExpectEventTimes<ZTA>();
-  ExpectEventTimes<ZTE>();
-  ExpectEventTimes<ZTI>();
-  ExpectEventTimes<ZWP>();
+  OnOneLocalDay([] {
+    ExpectEventTimes<ZFI>();
+    ExpectEventTimes<ZPI>();
+    ExpectEventTimes<ZTA>();
+    ExpectEventTimes<ZTE>();
+    ExpectEventTimes<ZTI>();
+    ExpectEventTimes<ZWP>();
 
-  ZLZ zlz;
-  ASSERT_EQ(zlz.Parse(SentenceOf("$GPZLZ,123519,073519.25,-05*72\r\n")), 1);
-  EXPECT_EQ(zlz.FixTime, TodayAt(12, 35, 19));
-  EXPECT_EQ(zlz.LocalTime, TodayAt(7, 35, 19));
-  EXPECT_EQ(zlz.LocalText, "073519.25");
-  EXPECT_EQ(zlz.LocalZone, -5);
+    ZLZ zlz;
+    ASSERT_EQ(zlz.Parse(SentenceOf("$GPZLZ,123519,073519.25,-05*72\r\n")), 1);
+    EXPECT_EQ(zlz.FixTime, TodayAt(12, 35, 19));
+    EXPECT_EQ(zlz.LocalTime, TodayAt(7, 35, 19));
+    EXPECT_EQ(zlz.LocalText, "073519.25");
+    EXPECT_EQ(zlz.LocalZone, -5);
+  });
 }
 
 TEST(WaypointTimer, ShortTimeFieldsCountMissingDigitsAsZero) {
-  struct Case {
-    const char* field;
-    int hour, minute, second;
-  };
-  for (const Case& c : std::initializer_list<Case>{{"", 0, 0, 0},
-                                                   {"1", 1, 0, 0},
-                                                   {"12", 12, 0, 0},
-                                                   {"123", 12, 3, 0},
-                                                   {"1235", 12, 35, 0},
-                                                   {"12351", 12, 35, 1},
-                                                   {"123519.99", 12, 35, 19},
-                                                   {"ab3519", 0, 35, 19}}) {
-    SCOPED_TRACE(c.field);
-    ZZU zzu;
-    ASSERT_EQ(zzu.Parse(SentenceOf(Checksummed(std::string("$GPZZU,") + c.field))), 1);
-    EXPECT_EQ(zzu.UtcText, c.field);
-    EXPECT_EQ(zzu.FixTime, TodayAt(c.hour, c.minute, c.second));
-    ZTE zte;
-    ASSERT_EQ(
-        zte.Parse(SentenceOf(Checksummed(std::string("$GPZTE,") + c.field + "," + c.field + ",W"))),
-        1);
-    EXPECT_EQ(zte.FixTime, TodayAt(c.hour, c.minute, c.second));
-    EXPECT_EQ(zte.EventTime, TodayAt(c.hour, c.minute, c.second));
-  }
+  OnOneLocalDay([] {
+    struct Case {
+      const char* field;
+      int hour, minute, second;
+    };
+    for (const Case& c : std::initializer_list<Case>{{"", 0, 0, 0},
+                                                     {"1", 1, 0, 0},
+                                                     {"12", 12, 0, 0},
+                                                     {"123", 12, 3, 0},
+                                                     {"1235", 12, 35, 0},
+                                                     {"12351", 12, 35, 1},
+                                                     {"123519.99", 12, 35, 19},
+                                                     {"ab3519", 0, 35, 19}}) {
+      SCOPED_TRACE(c.field);
+      ZZU zzu;
+      ASSERT_EQ(zzu.Parse(SentenceOf(Checksummed(std::string("$GPZZU,") + c.field))), 1);
+      EXPECT_EQ(zzu.UtcText, c.field);
+      EXPECT_EQ(zzu.FixTime, TodayAt(c.hour, c.minute, c.second));
+      ZTE zte;
+      ASSERT_EQ(zte.Parse(SentenceOf(
+                    Checksummed(std::string("$GPZTE,") + c.field + "," + c.field + ",W"))),
+                1);
+      EXPECT_EQ(zte.FixTime, TodayAt(c.hour, c.minute, c.second));
+      EXPECT_EQ(zte.EventTime, TodayAt(c.hour, c.minute, c.second));
+    }
+  });
 }
 
 TEST(WaypointTimer, TextGroupReadsTheTimeOfDayReaderAndKeepsItsSecondTimeAsText) {
-  ZTG ztg;
-  ASSERT_EQ(ztg.Parse(SentenceOf("$GPZTG,123519,003000,WPT1*1E\r\n")), 1);
-  EXPECT_EQ(ztg.FixTime, TodayAt(12, 35, 19));
-  EXPECT_EQ(ztg.EventText, "003000");
+  OnOneLocalDay([] {
+    ZTG ztg;
+    ASSERT_EQ(ztg.Parse(SentenceOf("$GPZTG,123519,003000,WPT1*1E\r\n")), 1);
+    EXPECT_EQ(ztg.FixTime, TodayAt(12, 35, 19));
+    EXPECT_EQ(ztg.EventText, "003000");
 
-  // The time-of-day reader answers the current time for a short field.
-  const platform::TimeValue before = platform::TimeValue::Now();
-  ASSERT_EQ(ztg.Parse(SentenceOf("$GPZTG,1235,003000,WPT1*16\r\n")), 1);
-  const platform::TimeValue after = platform::TimeValue::Now();
-  EXPECT_GE(ztg.FixTime.Seconds(), before.Seconds());
-  EXPECT_LE(ztg.FixTime.Seconds(), after.Seconds());
+    // The time-of-day reader answers the current time for a short field.
+    const platform::TimeValue before = platform::TimeValue::Now();
+    ASSERT_EQ(ztg.Parse(SentenceOf("$GPZTG,1235,003000,WPT1*16\r\n")), 1);
+    const platform::TimeValue after = platform::TimeValue::Now();
+    EXPECT_GE(ztg.FixTime.Seconds(), before.Seconds());
+    EXPECT_LE(ztg.FixTime.Seconds(), after.Seconds());
+  });
 }
 
 TEST(WaypointTimer, EmptyAndAssignmentCarryTheTimeValues) {
-  ZFI zfi;
-  ASSERT_EQ(zfi.Parse(SentenceOf("$GPZFI,123519,003000,WPT1*02\r\n")), 1);
-  zfi.Empty();
-  EXPECT_EQ(zfi.UtcText, "");
-  EXPECT_EQ(zfi.EventText, "");
-  EXPECT_EQ(zfi.WaypointName, "");
-  EXPECT_EQ(zfi.FixTime, TodayAt(12, 35, 19));
-  EXPECT_EQ(zfi.EventTime, TodayAt(0, 30, 0));
+  OnOneLocalDay([] {
+    ZFI zfi;
+    ASSERT_EQ(zfi.Parse(SentenceOf("$GPZFI,123519,003000,WPT1*02\r\n")), 1);
+    zfi.Empty();
+    EXPECT_EQ(zfi.UtcText, "");
+    EXPECT_EQ(zfi.EventText, "");
+    EXPECT_EQ(zfi.WaypointName, "");
+    EXPECT_EQ(zfi.FixTime, TodayAt(12, 35, 19));
+    EXPECT_EQ(zfi.EventTime, TodayAt(0, 30, 0));
 
-  ZFI copy;
-  copy.TalkerId = "II";
-  ASSERT_EQ(copy.Parse(SentenceOf("$GPZFI,235959,235959,OTHER*2A\r\n")), 1);
-  copy = zfi;
-  EXPECT_EQ(Members(copy), Members(zfi));
-  EXPECT_EQ(copy.FixTime, TodayAt(12, 35, 19));
-  EXPECT_EQ(copy.TalkerId, "II");
+    ZFI copy;
+    copy.TalkerId = "II";
+    ASSERT_EQ(copy.Parse(SentenceOf("$GPZFI,235959,235959,OTHER*2A\r\n")), 1);
+    copy = zfi;
+    EXPECT_EQ(Members(copy), Members(zfi));
+    EXPECT_EQ(copy.FixTime, TodayAt(12, 35, 19));
+    EXPECT_EQ(copy.TalkerId, "II");
 
-  ZLZ zlz;
-  ASSERT_EQ(zlz.Parse(SentenceOf("$GPZLZ,123519,073519,3*40\r\n")), 1);
-  zlz.Empty();
-  EXPECT_EQ(zlz.LocalZone, 0);
-  EXPECT_EQ(zlz.LocalTime, TodayAt(7, 35, 19));
+    ZLZ zlz;
+    ASSERT_EQ(zlz.Parse(SentenceOf("$GPZLZ,123519,073519,3*40\r\n")), 1);
+    zlz.Empty();
+    EXPECT_EQ(zlz.LocalZone, 0);
+    EXPECT_EQ(zlz.LocalTime, TodayAt(7, 35, 19));
 
-  ZTG ztg;
-  ASSERT_EQ(ztg.Parse(SentenceOf("$GPZTG,123519,003000,WPT1*1E\r\n")), 1);
-  ztg.Empty();
-  EXPECT_EQ(ztg.FixTime, TodayAt(12, 35, 19));
+    ZTG ztg;
+    ASSERT_EQ(ztg.Parse(SentenceOf("$GPZTG,123519,003000,WPT1*1E\r\n")), 1);
+    ztg.Empty();
+    EXPECT_EQ(ztg.FixTime, TodayAt(12, 35, 19));
+  });
 }
 
 TEST(WaypointTimer, UtcOnlyChecksumFollowsItsOneField) {
-  Recording<ZZU> zzu;
-  ASSERT_EQ(zzu.Parse(SentenceOf("$GPZZU,101010*6F\r\n")), 1);
-  CSENTENCE wrong;
-  wrong = "$GPZZU,123519*62\r\n";
-  EXPECT_EQ(zzu.Parse(wrong), 0);
-  EXPECT_EQ(zzu.messages, std::vector<std::string>{"Invalid Checksum"});
-  EXPECT_EQ(zzu.UtcText, "101010");
-  EXPECT_EQ(zzu.FixTime, TodayAt(10, 10, 10));
+  OnOneLocalDay([] {
+    Recording<ZZU> zzu;
+    ASSERT_EQ(zzu.Parse(SentenceOf("$GPZZU,101010*6F\r\n")), 1);
+    CSENTENCE wrong;
+    wrong = "$GPZZU,123519*62\r\n";
+    EXPECT_EQ(zzu.Parse(wrong), 0);
+    EXPECT_EQ(zzu.messages, std::vector<std::string>{"Invalid Checksum"});
+    EXPECT_EQ(zzu.UtcText, "101010");
+    EXPECT_EQ(zzu.FixTime, TodayAt(10, 10, 10));
+  });
 }

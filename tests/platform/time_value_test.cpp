@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "tarvo/platform/time_value.h"
 
@@ -119,6 +120,29 @@ TEST(TimeValueFromLocal, YearsFarOutOfRangeAreHandled) {
     EXPECT_EQ(platform::TimeValue::FromLocal(year, 12, 7, 20, 15, 30).Seconds(),
               ByMktime(year, 12, 7, 20, 15, 30))
         << year;
+}
+
+// Months and days read from a sentence can be anything an int holds as well: a month whose
+// offset from January no int holds is no time, the others are what mktime makes of them, and
+// no part overflows on the way.
+TEST(TimeValueFromLocal, MonthsAndDaysFarOutOfRangeAreHandled) {
+  constexpr int kLeast = std::numeric_limits<int>::min();
+  constexpr int kMost = std::numeric_limits<int>::max();
+  EXPECT_EQ(platform::TimeValue::FromLocal(2026, kLeast, 7, 20, 15, 30).Seconds(), 0);
+  EXPECT_EQ(platform::TimeValue::FromLocal(kLeast, kLeast, kLeast, 20, 15, 30).Seconds(), 0);
+  for (const auto& [month, day] :
+       {std::pair{kLeast + 1, 7}, std::pair{kMost, 7}, std::pair{12, kLeast}, std::pair{12, kMost},
+        std::pair{-13, -400}, std::pair{kMost, kMost}}) {
+    EXPECT_EQ(platform::TimeValue::FromLocal(2026, month, day, 20, 15, 30).Seconds(),
+              ByMktime(2026, month, day, 20, 15, 30))
+        << month << "-" << day;
+  }
+  for (const int part : {kLeast, kMost}) {
+    EXPECT_EQ(platform::TimeValue::FromLocal(2026, 12, 7, part, 15, 30).Seconds(),
+              ByMktime(2026, 12, 7, part, 15, 30));
+    EXPECT_EQ(platform::TimeValue::FromLocal(2026, 12, 7, 20, part, part).Seconds(),
+              ByMktime(2026, 12, 7, 20, part, part));
+  }
 }
 
 }  // namespace

@@ -56,6 +56,36 @@ TEST(DecodeCommand, JsonObjectsPerSentence) {
   EXPECT_EQ(objects[2]["mnemonic"], "XYZ");
 }
 
+// "degrees" carries the hemisphere as its sign: negative south and west, in every pairing and
+// from every decoder with a position.
+TEST(DecodeCommand, JsonDegreesAreNegativeSouthAndWest) {
+  struct Case {
+    const char* line;
+    double latitude;
+    double longitude;
+  } cases[] = {
+      {"$GPGGA,154512.00,3302.4417,S,07137.8265,W,1,08,1.1,41.3,M,21.7,M,,*50", -33.040695,
+       -71.630441666666667},
+      {"$GPRMC,154512.00,A,3302.4417,S,07137.8265,W,0.15,212.4,010125,1.3,E,A*07", -33.040695,
+       -71.630441666666667},
+      {"$GPGLL,3302.4417,S,07137.8265,W,154512.00,A,A*6F", -33.040695, -71.630441666666667},
+      {"$GPGLL,6410.5000,N,05144.5000,W,154512.00,A,A*7A", 64.175, -51.741666666666667},
+      {"$GPGLL,3157.5000,S,11551.5000,E,154512.00,A,A*73", -31.958333333333333,
+       115.858333333333333},
+      {"$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47", 48.1173,
+       11.516666666666667},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    const std::vector<Json> objects = DecodeAsJson(std::string(c.line) + "\r\n");
+    ASSERT_EQ(objects.size(), 1u);
+    const Json& position = objects[0]["members"]["Position"];
+    EXPECT_NEAR(position["latitude"]["degrees"].get<double>(), c.latitude, 1e-9);
+    EXPECT_NEAR(position["longitude"]["degrees"].get<double>(), c.longitude, 1e-9);
+    EXPECT_GT(position["latitude"]["nmea"].get<double>(), 0.0);  // the field as it was sent
+  }
+}
+
 TEST(DecodeCommand, BinaryBytesInALineAreAFramingError) {
   const std::vector<Json> objects = DecodeAsJson(std::string("$GPGGA,1\x01\xff,2*00\n"));
   ASSERT_EQ(objects.size(), 1u);

@@ -51,11 +51,11 @@ class JsonBuilder : public MemberVisitor {
   std::vector<Json*> open_;
 };
 
-Json AngleAsJson(double nmea_value, double decimal_degrees, const char* hemisphere, bool negative) {
+Json AngleAsJson(double nmea_value, const char* hemisphere, double signed_degrees) {
   Json angle;
   angle["nmea"] = nmea_value;
   angle["hemisphere"] = hemisphere;
-  angle["degrees"] = negative ? -decimal_degrees : decimal_degrees;
+  angle["degrees"] = signed_degrees;
   return angle;
 }
 
@@ -65,16 +65,16 @@ Json PositionAsJson(const LATLONG& position) {
   const CLatitude& latitude = position.Latitude;
   const CLongitude& longitude = position.Longitude;
   Json json;
-  json["latitude"] = AngleAsJson(latitude.Value, latitude.DecimalDegrees(),
+  json["latitude"] = AngleAsJson(latitude.Value,
                                  latitude.Hemisphere == NORTH   ? "N"
                                  : latitude.Hemisphere == SOUTH ? "S"
                                                                 : "",
-                                 latitude.Hemisphere == SOUTH);
-  json["longitude"] = AngleAsJson(longitude.Value, longitude.DecimalDegrees(),
+                                 latitude.SignedDecimalDegrees());
+  json["longitude"] = AngleAsJson(longitude.Value,
                                   longitude.Hemisphere == EAST   ? "E"
                                   : longitude.Hemisphere == WEST ? "W"
                                                                  : "",
-                                  longitude.Hemisphere == WEST);
+                                  longitude.SignedDecimalDegrees());
   json["valid"] = latitude.IsDataValid() && longitude.IsDataValid();
   return json;
 }

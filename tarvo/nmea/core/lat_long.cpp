@@ -45,26 +45,41 @@ RadianAngle FromRadians(double radians) {
   return {std::fabs((degrees - whole) * 60.0) + whole * 100, hemisphere};
 }
 
+// The degrees, whole minutes and fraction of a minute of an angle's size: a negative angle is
+// the positive one mirrored (-4807.038 is minus 48 degrees 7.038 minutes), so the parts are
+// taken of the size and the sign put back on the result.
+struct AngleParts {
+  long long degrees;
+  long long minutes;
+  double fraction;
+};
+
+AngleParts PartsOf(double angle) {
+  const double size = std::fabs(angle);
+  double whole = 0;
+  const double fraction = std::modf(size, &whole);
+  const long long degrees_and_minutes = WholePart(size);
+  const long long minutes = degrees_and_minutes % 100;
+  return {(degrees_and_minutes - minutes) / 100, minutes, fraction};
+}
+
 }  // namespace
 
 double CDegreesMinutes::Minutes() const {
-  double whole = 0;
-  const double fraction = std::modf(Angle, &whole);
-  return static_cast<double>(WholePart(Angle) % 100) + fraction;
+  const AngleParts parts = PartsOf(Angle);
+  return static_cast<double>(parts.minutes) + parts.fraction;
 }
 
 double CDegreesMinutes::DecimalDegrees() const {
-  double whole = 0;
-  const double fraction = std::modf(Angle, &whole);
-  const long long degrees_and_minutes = WholePart(Angle);
-  const long long minutes = degrees_and_minutes % 100;
-  const long long degrees = (degrees_and_minutes - minutes) / 100;
-  return fraction * kOneSixtieth +
-         (static_cast<double>(degrees) + static_cast<double>(minutes) * kOneSixtieth);
+  const AngleParts parts = PartsOf(Angle);
+  const double degrees =
+      parts.fraction * kOneSixtieth +
+      (static_cast<double>(parts.degrees) + static_cast<double>(parts.minutes) * kOneSixtieth);
+  return Angle < 0 ? -degrees : degrees;
 }
 
 int CDegreesMinutes::WholeDegrees() const {
-  return ToInt(std::floor(DecimalDegrees()));
+  return ToInt(std::trunc(DecimalDegrees()));
 }
 
 // Coordinate
@@ -149,12 +164,23 @@ int LATLONG::Parse(int latitude_field, int north_south_field, int longitude_fiel
   return Latitude.IsDataValid() && Longitude.IsDataValid() ? 1 : 0;
 }
 
+namespace {
+
+// "48  7.03800": whole degrees and minutes. A negative angle of less than a degree keeps its
+// sign ("-0 30.00000"), which its whole degrees cannot hold.
+std::string DegreesAndMinutesText(const CDegreesMinutes& angle) {
+  const int whole = angle.WholeDegrees();
+  return platform::Format("%s%d %8.5lf", whole == 0 && angle.Angle < 0 ? "-" : "", whole,
+                          angle.Minutes());
+}
+
+}  // namespace
+
 std::string LATLONG::PlainEnglish() const {
   if (!Latitude.IsDataValid() || !Longitude.IsDataValid()) return kPositionNotAvailable;
-  std::string text =
-      platform::Format("Latitude %d %8.5lf", Latitude.WholeDegrees(), Latitude.Minutes());
+  std::string text = "Latitude " + DegreesAndMinutesText(Latitude);
   text += Latitude.Hemisphere == NORTH ? " North, Longitude " : " South, Longitude ";
-  text += platform::Format("%d %8.5lf", Longitude.WholeDegrees(), Longitude.Minutes());
+  text += DegreesAndMinutesText(Longitude);
   text += Longitude.Hemisphere == EAST ? " East" : " West";
   return text;
 }

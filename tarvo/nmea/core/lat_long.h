@@ -7,7 +7,9 @@
 class CSENTENCE;
 
 // Angles are held in the NMEA form: degrees times 100 plus minutes (48 degrees 7.038 minutes
-// is 4807.038). The hemisphere is a separate member; the sign is not used for it.
+// is 4807.038). The hemisphere is a separate member; the sign is not used for it. A negative
+// angle is the positive one mirrored: -4807.038 gives -48.1173 decimal degrees, -48 whole
+// degrees and 7.038 minutes.
 class CDegreesMinutes {
  public:
   CDegreesMinutes() = default;

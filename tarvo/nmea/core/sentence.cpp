@@ -1,5 +1,8 @@
 #include "tarvo/nmea/core/sentence.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "tarvo/nmea/core/checksum.h"
 #include "tarvo/nmea/core/hex.h"
 #include "tarvo/nmea/core/internal/numbers.h"
@@ -74,12 +77,14 @@ const platform::TimeValue CSENTENCE::Time(int field) const {
   return tarvo::nmea::TimeOfDay(text, now);
 }
 
-unsigned short CSENTENCE::GetNumberOfDataFields() const {
-  unsigned short commas = 0;
+int CSENTENCE::GetNumberOfDataFields() const {
+  std::size_t commas = 0;
   for (std::size_t index = 1; index < Text.size() && Text[index] != '*'; ++index) {
     if (Text[index] == ',') ++commas;
   }
-  return commas;
+  // Field numbers are ints: the count stops one below the largest, so that the number of the
+  // checksum field after the data fields is still one.
+  return static_cast<int>(std::min(commas, static_cast<std::size_t>(INT_MAX - 1)));
 }
 
 unsigned char CSENTENCE::ComputeChecksum() const {

@@ -28,7 +28,8 @@ class CSENTENCE {
   virtual _eastwest EastOrWest(int field) const;
   virtual const std::string Field(int field) const;
   virtual void Finish();
-  virtual unsigned short GetNumberOfDataFields() const;
+  // The commas before the "*" or the end: any number of them, not only what 16 bits count.
+  virtual int GetNumberOfDataFields() const;
   virtual int Integer(int field) const;
   virtual _NMEA0183_BOOLEAN IsChecksumBad(int field) const;
   virtual _leftright LeftOrRight(int field) const;

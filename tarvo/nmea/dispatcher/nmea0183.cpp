@@ -5,6 +5,7 @@
 
 #include "tarvo/nmea/core/address_field.h"
 #include "tarvo/nmea/core/bounded_search.h"
+#include "tarvo/nmea/core/indexed_sentence.h"
 #include "tarvo/nmea/dispatcher/checksum_trailer.h"
 
 namespace {
@@ -128,7 +129,8 @@ int CNMEA0183::Parse() {
 void CNMEA0183::TakeStreamState(const RESPONSE& decoder) {
   if (decoder.SentenceTime) last_utc_ = decoder.SentenceTime;
   if (&decoder == &GSVDecoder)
-    last_sky_view_completed_ = sky_view_.Take(GSVDecoder, Sentence.WithoutTrailer());
+    // Indexed: a sentence of many groups is read through once, not once for each group.
+    last_sky_view_completed_ = sky_view_.Take(GSVDecoder, tarvo::nmea::IndexedSentence(Sentence));
   if (&decoder == &VDMDecoder) TakeAisFragment(VDMDecoder);
   if (&decoder == &VDODecoder) TakeAisFragment(VDODecoder);
 }

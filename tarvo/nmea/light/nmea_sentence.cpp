@@ -127,7 +127,9 @@ NMEA_ANGLE NmeaSentenceFields::Angle(int field) const {
   const std::string_view text = Field(field);
   const std::size_t point = text.find('.');
   if (point == std::string_view::npos) return {0, 0, 0, 0};
-  const int whole = tarvo::nmea::ReadInteger(text.substr(0, point));
+  // The parts hold no sign, and a sign is no hemisphere: a negative angle gives the parts of
+  // its size, as the positive one does.
+  const long long whole = std::llabs(tarvo::nmea::ReadInteger(text.substr(0, point)));
   const double fraction = tarvo::nmea::ReadDouble(text.substr(point));
   const double seconds = fraction * 60;
   const std::uint32_t whole_seconds = Truncate32(seconds);

@@ -18,8 +18,10 @@ TimeValue TimeValue::Now() {
 namespace {
 
 std::time_t LocalToSeconds(int year, int month, int day, int hour, int minute, int second) {
-  // A year whose distance from 1900 is beyond an int cannot be a time at all.
-  if (year < std::numeric_limits<int>::min() + 1900) return static_cast<std::time_t>(-1);
+  // A year whose distance from 1900, or a month whose distance from January, is beyond an int
+  // cannot be a time at all; mktime carries every other part over into the next larger one.
+  constexpr int kLeast = std::numeric_limits<int>::min();
+  if (year < kLeast + 1900 || month < kLeast + 1) return static_cast<std::time_t>(-1);
   std::tm parts{};
   parts.tm_year = year - 1900;
   parts.tm_mon = month - 1;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "nmea/support/one_local_day.h"
 #include "tarvo/platform/format.h"
 
 namespace tarvo_test {
@@ -156,36 +157,42 @@ void CheckDirectly(const SentenceRow& row) {
 
 void CheckThroughDispatcher(const SentenceRow& row) {
   SCOPED_TRACE(row.sent);
-  std::unique_ptr<RESPONSE> direct = row.make();
-  ASSERT_EQ(direct->Parse(SentenceOf(LineOf(row))), 1);
+  // Two readings of a clock time made a moment apart: both on one day.
+  OnOneLocalDay([&] {
+    std::unique_ptr<RESPONSE> direct = row.make();
+    ASSERT_EQ(direct->Parse(SentenceOf(LineOf(row))), 1);
 
-  CNMEA0183 nmea;
-  nmea << LineOf(row).c_str();
-  EXPECT_EQ(nmea.Parse(), 1);
-  RESPONSE& owned = row.in_dispatcher(nmea);
-  EXPECT_EQ(nmea.LastDecoder(), &owned);
-  EXPECT_EQ(owned.Mnemonic, row.mnemonic);
-  EXPECT_EQ(owned.Container, &nmea);
-  EXPECT_EQ(Members(owned), Members(*direct));
-  EXPECT_EQ(nmea.PlainEnglishText, owned.PlainEnglish());
-  EXPECT_EQ(WrittenBy(owned), WrittenBy(*direct));
+    CNMEA0183 nmea;
+    nmea << LineOf(row).c_str();
+    EXPECT_EQ(nmea.Parse(), 1);
+    RESPONSE& owned = row.in_dispatcher(nmea);
+    EXPECT_EQ(nmea.LastDecoder(), &owned);
+    EXPECT_EQ(owned.Mnemonic, row.mnemonic);
+    EXPECT_EQ(owned.Container, &nmea);
+    EXPECT_EQ(Members(owned), Members(*direct));
+    EXPECT_EQ(nmea.PlainEnglishText, owned.PlainEnglish());
+    EXPECT_EQ(WrittenBy(owned), WrittenBy(*direct));
+  });
 }
 
 void CheckRoundTrip(const SentenceRow& row) {
   SCOPED_TRACE(row.sent);
-  std::unique_ptr<RESPONSE> first = row.make();
-  ASSERT_EQ(first->Parse(SentenceOf(LineOf(row))), 1);
-  CSENTENCE written;
-  EXPECT_EQ(first->Write(written), 1);
-  // The written address field ends in the decoder's mnemonic, after a talker of two letters
-  // ("--" for most); a proprietary sentence is written as it came.
-  if (first->Mnemonic != "P") {
-    EXPECT_EQ(written.Field(0).substr(2), first->Mnemonic) << written.Text;
-  }
-  std::unique_ptr<RESPONSE> second = row.make();
-  ASSERT_EQ(second->Parse(written), 1) << written.Text;
-  EXPECT_TRUE(RefusalsOf(*second).empty());
-  EXPECT_EQ(Members(*second), Members(*first)) << written.Text;
+  // Two readings of a clock time made a moment apart: both on one day.
+  OnOneLocalDay([&] {
+    std::unique_ptr<RESPONSE> first = row.make();
+    ASSERT_EQ(first->Parse(SentenceOf(LineOf(row))), 1);
+    CSENTENCE written;
+    EXPECT_EQ(first->Write(written), 1);
+    // The written address field ends in the decoder's mnemonic, after a talker of two letters
+    // ("--" for most); a proprietary sentence is written as it came.
+    if (first->Mnemonic != "P") {
+      EXPECT_EQ(written.Field(0).substr(2), first->Mnemonic) << written.Text;
+    }
+    std::unique_ptr<RESPONSE> second = row.make();
+    ASSERT_EQ(second->Parse(written), 1) << written.Text;
+    EXPECT_TRUE(RefusalsOf(*second).empty());
+    EXPECT_EQ(Members(*second), Members(*first)) << written.Text;
+  });
 }
 
 void CheckGuard(const SentenceRow& row) {
