@@ -1,6 +1,8 @@
 # Shared settings for every target of the project.
 function(tarvo_set_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wshadow=local)
+  # -Wshadow=local is GCC's name; clang (the fuzz build) calls it -Wshadow-uncaptured-local.
+  target_compile_options(${target} PRIVATE -Wall -Wextra
+                         $<IF:$<CXX_COMPILER_ID:GNU>,-Wshadow=local,-Wshadow-uncaptured-local>)
   if(TARVO_WARNINGS_AS_ERRORS)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

@@ -8,11 +8,11 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "fuzz/support/input_lines.h"
 #include "tarvo/nmea/ais/ais_message.h"
 #include "tarvo/nmea/ais/ais_receiver.h"
 #include "tarvo/nmea/ais/vessel_table.h"
@@ -48,16 +48,6 @@ void Use(const tarvo::nmea::ais::AisMessage* message, tarvo::nmea::ais::VesselTa
   vessels.Take(*message);
 }
 
-// The line with a "*hh" trailer that fits its body.
-std::string WithFittingChecksum(std::string_view line) {
-  line = line.substr(0, line.find('*'));
-  unsigned sum = 0;
-  for (std::size_t i = 1; i < line.size(); ++i) sum ^= static_cast<unsigned char>(line[i]);
-  char trailer[8];
-  std::snprintf(trailer, sizeof trailer, "*%02X\r\n", sum & 0xFFU);
-  return std::string(line) + trailer;
-}
-
 void TakeAsPayload(std::string_view line, tarvo::nmea::ais::AisReceiver& receiver,
                    tarvo::nmea::ais::VesselTable& vessels) {
   const unsigned first = line.size() > 0 ? static_cast<unsigned char>(line[0]) : 0;
@@ -85,23 +75,16 @@ void TakeAsSentence(const std::string& sentence, CNMEA0183& nmea,
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  const std::string_view text = tarvo::fuzz::AsText(data, size);
 
   static CNMEA0183 nmea;
   tarvo::nmea::ais::AisReceiver receiver;
   tarvo::nmea::ais::VesselTable vessels;
-  std::size_t start = 0;
-  while (start <= text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-
+  tarvo::fuzz::ForEachLine(text, [&](std::string_view line) {
     TakeAsPayload(line, receiver, vessels);
     TakeAsSentence(std::string(line) + "\r\n", nmea, vessels);
-    TakeAsSentence(WithFittingChecksum(line), nmea, vessels);
-    start = end + 1;
-  }
+    TakeAsSentence(tarvo::fuzz::WithFittingChecksum(line), nmea, vessels);
+  });
   for (const tarvo::nmea::ais::Vessel* vessel : vessels.Vessels()) (void)vessels.Find(vessel->Mmsi);
   return 0;
 }

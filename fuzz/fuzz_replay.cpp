@@ -1,5 +1,6 @@
-// Runs the fuzz target without libFuzzer: over a fixed, seeded series of mutations (so a run is
-// repeatable) of real sentences and of the files named on the command line (a target's corpus).
+// Runs a fuzz target without libFuzzer: over a fixed, seeded series of mutations (so a run is
+// repeatable) of real sentences and of the files named on the command line (the target's
+// corpus). The target's own checks stop the run on a finding.
 
 #include <cstdint>
 #include <cstdio>
@@ -32,12 +33,12 @@ void Run(const std::string& input) {
   LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(input.data()), input.size());
 }
 
-// The seed as it stands, then 400 mutations of it.
-void RunMutated(const std::string& seed, std::mt19937& random) {
+// The seed as it stands, then `rounds` mutations of it.
+void RunMutated(const std::string& seed, int rounds, std::mt19937& random) {
   static const char kAlphabet[] = "$*,.-0123456789ABCDEFNSWEPVacmx\r\n\0\xff@";
   const std::string alphabet(kAlphabet, sizeof kAlphabet - 1);
   Run(seed);
-  for (int round = 0; round < 400; ++round) {
+  for (int round = 0; round < rounds; ++round) {
     std::string input = seed;
     const int edits = 1 + static_cast<int>(random() % 6);
     for (int edit = 0; edit < edits && !input.empty(); ++edit) {
@@ -65,14 +66,15 @@ void RunMutated(const std::string& seed, std::mt19937& random) {
 
 int main(int argc, char** argv) {
   std::mt19937 random(20261215);
-  for (const char* seed : kSeeds) RunMutated(seed, random);
+  // The built-in seeds are few and mutated much; a corpus is many files, each mutated less.
+  for (const char* seed : kSeeds) RunMutated(seed, 400, random);
   for (int i = 1; i < argc; ++i) {
     std::ifstream file(argv[i], std::ios::binary);
     if (!file) {
       std::fprintf(stderr, "cannot read %s\n", argv[i]);
       return 1;
     }
-    RunMutated(std::string(std::istreambuf_iterator<char>(file), {}), random);
+    RunMutated(std::string(std::istreambuf_iterator<char>(file), {}), 10, random);
   }
   return 0;
 }

@@ -214,7 +214,11 @@ void StreamSplitter::RefuseReply() {
 
 void StreamSplitter::TakeInNoise(char character, std::vector<ReceivedPiece>& pieces) {
   if (StartsSentence(character) || character == '@') {
-    Emit(ReceivedPiece::kNoise, pieces);
+    // Right after an overlong line's piece the buffer is empty: no empty piece for it.
+    if (buffer_.empty())
+      state_ = State::kIdle;
+    else
+      Emit(ReceivedPiece::kNoise, pieces);
     return Take(character, pieces);
   }
   buffer_ += character;

@@ -122,6 +122,22 @@ TEST(StreamSplitter, OverlongLinesAreNoiseInBoundedPieces) {
   EXPECT_EQ(Split({longest + "\r\n"}, limits), one_sentence);
 }
 
+// A sentence, a reply or a sentence start right where an overlong line was cut off ends that
+// line's noise: it starts its own piece, and no empty piece comes before it.
+TEST(StreamSplitter, WhatFollowsAnOverlongLineAtItsLimitGetsNoEmptyPiece) {
+  const StreamSplitter::Limits limits{.longest_line = 40, .longest_reply = 16};
+  const std::string overlong = "$GPGGA," + std::string(34, '7');  // one byte over the limit
+  for (const std::string& next :
+       {"$GPHDT,274.07,T*03\r\n"s, "!AIVDM,1,1,,A,1,0*57\r\n"s, kReply41}) {
+    SCOPED_TRACE(next);
+    const std::vector<Seen> seen = Split({overlong + next}, limits);
+    for (const Seen& piece : seen) EXPECT_FALSE(piece.second.empty());
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0], Seen('N', overlong));
+    EXPECT_EQ(seen[1].second, next);
+  }
+}
+
 // Whatever arrives and however it is cut into blocks: the same pieces, every byte but the line
 // ends between pieces in one of them, in order, and no piece beyond its limit.
 TEST(StreamSplitter, RandomStreamsLoseNothingWhateverTheBlocks) {
