@@ -23,8 +23,11 @@ enum class LineControl {
 //
 // On POSIX (termios):
 // - Every standard rate the system has is accepted; any other rate makes SetSettings fail.
-// - A pseudo-terminal forces 8 data bits and no parity, whatever is written; GetSettings then
-//   reads back what the terminal keeps.
+// - SetSettings reads the mode back and fails (EINVAL, restoring the former mode) when the
+//   driver did not take all of it. A pseudo-terminal keeps 8 data bits without parity: it
+//   takes only that framing, and SetSettings fails for any other.
+// - With parity_check, a byte received with a parity or framing error, or a break, is dropped
+//   and counted in ReceiveErrors(), never read as a 0x00 (termios INPCK with PARMRK).
 // - kOneAndHalf sets the two-stop-bit flag: UARTs send 1.5 stop bits with 5 data bits and 2
 //   otherwise. GetSettings gives kOneAndHalf back while the flag is set.
 // - RTS handshake and CTS output flow are one flag (CRTSCTS): either one sets it.
@@ -119,6 +122,10 @@ class SerialDevice {
   bool Purge(bool input, bool output);  // discards queued bytes
   // Raises or lowers DTR. Devices without modem lines (pseudo-terminals) succeed.
   bool SetDtr(bool raised);
+
+  // Bytes dropped since Open because they came with a parity or framing error or a break
+  // (counted while parity_check is set).
+  std::size_t ReceiveErrors() const;
 
   // True once the device reported hang-up or failed in a way that will not pass (an unplugged
   // adapter, the far end of a pseudo-terminal closed). Cleared by Open.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -10,11 +11,13 @@ namespace platform {
 
 enum class ThreadPriority { kNormal, kBelowNormal };
 
-// A worker thread that ends with an exit code. The object must stay alive until Join returns.
+// A worker thread that ends with an exit code.
 class Thread {
  public:
-  Thread() = default;
-  ~Thread();  // joins a thread still running
+  Thread();
+  // Joins a thread still running. Destroyed on its own thread, it cannot wait for itself: the
+  // thread is let go and runs on to its end.
+  ~Thread();
   Thread(const Thread&) = delete;
   Thread& operator=(const Thread&) = delete;
 
@@ -22,14 +25,19 @@ class Thread {
   // kBelowNormal on POSIX raises the thread's nice value by two; lowering a thread's priority
   // needs no privilege.
   bool Start(std::function<int()> body, ThreadPriority priority = ThreadPriority::kNormal);
+  // True from Start until Join (also after the body has returned, until then).
   bool IsRunning() const { return thread_.joinable(); }
-  // Waits until the thread has ended and returns its exit code; 0 when none was started.
+  // True when called on this thread.
+  bool IsCurrent() const;
+  // Waits until the thread has ended and returns its exit code; 0 when none was started. On
+  // the thread itself it cannot wait: returns -1 at once, and LastError says EDEADLK.
   int Join();
   SystemError LastError() const { return error_; }
 
  private:
+  struct Shared;  // what the running thread uses, kept until both sides are done with it
+  std::shared_ptr<Shared> shared_;
   std::thread thread_;
-  int exit_code_ = 0;
   SystemError error_;
 };
 

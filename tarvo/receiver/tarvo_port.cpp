@@ -25,23 +25,25 @@ CTarvoPort::CTarvoPort() : m_strTempFile(platform::TempFolder() + "Filetransfer.
 }
 
 CTarvoPort::~CTarvoPort() {
+  CloseConnection();  // before this class's members go: the reader thread still runs
   platform::RemoveFile(m_strTempFile);
 }
 
-void CTarvoPort::SendCommand(unsigned char code, const char* argument) {
+int CTarvoPort::SendCommand(unsigned char code, const char* argument) {
   const std::vector<unsigned char> payload = tarvo::receiver::BuildPayload(argument);
-  if (payload.size() > tarvo::receiver::kMaxPayload) return;
+  if (payload.size() > tarvo::receiver::kMaxPayload) return 0;
   m_bReceived = 0;
   m_bCommandSent = 1;
-  for (const unsigned char byte : tarvo::receiver::BuildFrame(code, payload)) {
-    WriteCommByte(static_cast<char>(byte));
-  }
-  if (s_bFirstCommand.exchange(0)) return;
+  const std::vector<unsigned char> frame = tarvo::receiver::BuildFrame(code, payload);
+  const int size = static_cast<int>(frame.size());
+  const int sent = WriteCommBlock(reinterpret_cast<const char*>(frame.data()), size) == size;
+  if (s_bFirstCommand.exchange(0)) return sent;
   if (m_nPending == 0 && !m_bSuppressTimer1 && !m_bSuppressTimer2 && code != kRateSwitch) {
     platform::SetThreadTimer(kReplyTimer, kReplyInterval);
   }
   m_dwLastSendTick = platform::TickCount();
   ++m_nPending;
+  return sent;
 }
 
 void CTarvoPort::Queue(unsigned char code, std::string argument) {

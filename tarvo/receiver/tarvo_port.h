@@ -10,10 +10,12 @@
 // The receiver's command port: a serial connection that frames binary commands, keeps a queue
 // of them and switches the receiver's bit rate. Call its methods on the thread whose main
 // window (platform::InstallMainWindow) handles the reply timer 3 and the switch timer 5.
+//
+// A class derived from it closes in its own destructor, as CTTYnew says.
 class CTarvoPort : public CTTYnew {
  public:
   CTarvoPort();                 // deletes a transfer file left by an earlier run
-  ~CTarvoPort() override;       // deletes the transfer file
+  ~CTarvoPort() override;       // closes the connection, deletes the transfer file
   virtual void SendCloseGPS();  // queues code 21
   virtual void SendReadDir();   // queues codes 28 ("c33"), 24, 27 and 11
 
@@ -21,7 +23,11 @@ class CTarvoPort : public CTTYnew {
   // s_bFirstCommand; every later one is counted in m_nPending, and the first of a burst (no
   // command pending, no suppress flag, not the switch 31) starts timer 3 at 1500 ms. An
   // argument whose payload exceeds 65535 bytes cannot be framed: nothing is written or counted.
-  void SendCommand(unsigned char code, const char* argument);
+  // Returns 1 when the whole frame was written. 0 when it was not framed, the port is closed,
+  // or the port stopped taking bytes (see WriteCommBlock: the frame stops at the first byte not
+  // taken); a command written in part or not at all is counted as a closed port's is, so its
+  // reply time runs out.
+  int SendCommand(unsigned char code, const char* argument);
   // 1 when the last two of length data bytes (low byte first) equal the sum of the four header
   // bytes and the data bytes before them. The sum does not wrap: one of 65536 or more never
   // matches. A length below 2 (no sum) or a null pointer gives 0.

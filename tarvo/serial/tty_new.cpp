@@ -1,6 +1,8 @@
 #include "tarvo/serial/tty_new.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "tarvo/platform/main_window.h"
@@ -16,10 +18,41 @@ constexpr unsigned kChineseTaiwan = 1028;
 
 }  // namespace
 
-CTTYnew::CTTYnew() = default;
+CTTYnew::CTTYnew() : m_pDestroyed(std::make_shared<std::atomic<bool>>(false)) {}
 
 CTTYnew::~CTTYnew() {
+  if (OnReaderThread()) {
+    ReleaseFromReaderThread();
+    return;
+  }
   CloseConnection();
+}
+
+bool CTTYnew::OnReaderThread() const {
+  return m_pReaderThread && m_pReaderThread->IsCurrent();
+}
+
+void CTTYnew::ReleaseFromReaderThread() {
+  CheckClosedByMostDerived();
+  m_bConnected = 0;
+  *m_pDestroyed = true;
+  m_pReaderThread.reset();  // on its own thread: let go, not joined
+  m_hComm.SetDtr(false);
+  m_hComm.Purge(true, true);
+  m_hComm.Close();
+}
+
+void CTTYnew::CheckClosedByMostDerived() const {
+#ifndef NDEBUG
+  if (m_bConnected && m_pOpenedAs && *m_pOpenedAs != typeid(*this)) {
+    std::fprintf(stderr,
+                 "CTTYnew: a port of class %s was still connected when a base class's destructor "
+                 "closed it, so its ReadProc could run on a destroyed object: call "
+                 "CloseConnection in its own destructor\n",
+                 m_pOpenedAs->name());
+    std::abort();
+  }
+#endif
 }
 
 void CTTYnew::ReadProc(char*, int) {
@@ -41,9 +74,11 @@ int CTTYnew::OpenConnection(_DcdTx* settings, int englishLocale) {
   m_bDeviceLost = 0;
   m_bConnected = 1;
   m_bOpen = 1;
+  m_pOpenedAs = &typeid(*this);
   m_pReaderThread = std::make_unique<platform::Thread>();
-  if (!m_pReaderThread->Start([this] { return CommReaderThread(); },
-                              platform::ThreadPriority::kBelowNormal)) {
+  if (!m_pReaderThread->Start(
+          [this, destroyed = m_pDestroyed] { return CommReaderThread(destroyed); },
+          platform::ThreadPriority::kBelowNormal)) {
     m_pReaderThread.reset();
     m_bConnected = 0;
     m_bOpen = 0;
@@ -68,7 +103,15 @@ int CTTYnew::bChangeBaydrate(int rate) {
 }
 
 void CTTYnew::CloseConnection() {
+  if (OnReaderThread()) {
+    // Joining the reader from itself would wait for ever: stop it, and close later.
+    CheckClosedByMostDerived();
+    m_bConnected = 0;
+    m_hComm.CancelWait();
+    return;
+  }
   if (!m_bOpen) return;
+  CheckClosedByMostDerived();
   m_bConnected = 0;
   m_hComm.CancelWait();
   m_hNotifyDone.Set();
@@ -81,7 +124,7 @@ void CTTYnew::CloseConnection() {
   m_bOpen = 0;
 }
 
-int CTTYnew::CommReaderThread() {
+int CTTYnew::CommReaderThread(const std::shared_ptr<std::atomic<bool>>& destroyed) {
   platform::ScopedThreadLocale locale(m_bEnglishLocale ? kEnglishUnitedStates : kChineseTaiwan);
   using WaitResult = platform::SerialDevice::WaitResult;
   while (m_bConnected) {
@@ -89,6 +132,7 @@ int CTTYnew::CommReaderThread() {
       case WaitResult::kInput:
         m_hNotifyDone.Reset();
         OnCommNotify(0, 0xFFFE);
+        if (*destroyed) return 0;  // ReadProc deleted the port: nothing here is ours now
         m_hNotifyDone.Wait();
         break;
       case WaitResult::kCancelled:
@@ -121,6 +165,7 @@ void CTTYnew::OnDeviceLost() {}
 
 long CTTYnew::OnCommNotify(unsigned, long flags) {
   if (m_bConnected && (flags & kCharReceived)) {
+    const std::shared_ptr<std::atomic<bool>> destroyed = m_pDestroyed;
     char block[kBlockSize];
     int count = 0;
     do {
@@ -128,6 +173,7 @@ long CTTYnew::OnCommNotify(unsigned, long flags) {
       count = ReadCommBlock(block, kBlockSize);
       if (count == 0) break;
       ReadProc(block, count);
+      if (*destroyed) return 0;  // ReadProc deleted the port
     } while (count > 0);
   }
   m_hNotifyDone.Set();
@@ -147,12 +193,21 @@ int CTTYnew::WriteCommByte(char byte) {
   return 1;
 }
 
-void CTTYnew::SendBlock(const std::string& text, int count) {
+int CTTYnew::WriteCommBlock(const char* data, int count) {
+  int written = 0;
+  while (written < count && m_bConnected && !m_hComm.IsGone() &&
+         m_hComm.Write(data + written, 1) == 1) {
+    ++written;
+  }
+  return written;
+}
+
+int CTTYnew::SendBlock(const std::string& text, int count) {
   const char* bytes = text.c_str();
   // The text ends at its first zero byte; the zero itself may be sent as the last byte.
   const std::size_t available = std::strlen(bytes) + 1;
   const std::size_t wanted = count > 0 ? static_cast<std::size_t>(count) : 0;
-  for (std::size_t i = 0; i < std::min(wanted, available); ++i) WriteCommByte(bytes[i]);
+  return WriteCommBlock(bytes, static_cast<int>(std::min(wanted, available)));
 }
 
 int CTTYnew::IsNT() {

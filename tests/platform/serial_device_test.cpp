@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 #include <termios.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/support/fake_system_calls.h"
 #include "platform/support/pseudo_terminal.h"
@@ -110,16 +112,108 @@ TEST_F(SerialDeviceTest, SettingsReachTheTerminal) {
   }
 }
 
+// A pseudo-terminal keeps 8 data bits without parity whatever is asked. Framing it does not
+// take is not reported as taken: SetSettings fails and the terminal keeps its former mode.
 TEST_F(SerialDeviceTest, PseudoTerminalForcesEightBitsWithoutParity) {
   SerialSettings settings;
   ASSERT_TRUE(device.GetSettings(settings));
-  settings.byte_size = 7;
-  settings.parity = Parity::kEven;
+  settings.baud_rate = 19200;
+  ASSERT_TRUE(device.SetSettings(settings)) << "8N1 is what it keeps";
+  struct Row {
+    int byte_size;
+    Parity parity;
+  };
+  for (const Row& row : {Row{7, Parity::kEven}, Row{8, Parity::kOdd}, Row{7, Parity::kNone},
+                         Row{8, Parity::kMark}}) {
+    SerialSettings wanted = settings;
+    wanted.baud_rate = 38400;
+    wanted.byte_size = row.byte_size;
+    wanted.parity = row.parity;
+    EXPECT_FALSE(device.SetSettings(wanted)) << row.byte_size << " " << int(row.parity);
+    EXPECT_STREQ(device.LastError().call, "tcsetattr");
+    EXPECT_EQ(device.LastError().number, EINVAL);
+    SerialSettings read;
+    ASSERT_TRUE(device.GetSettings(read));
+    EXPECT_EQ(read.byte_size, 8);
+    EXPECT_EQ(read.parity, Parity::kNone);
+    EXPECT_EQ(read.baud_rate, 19200u) << "nothing of the refused settings stays";
+  }
+}
+
+// With parity checking on, the driver marks a byte received with a parity or framing error (or
+// a break) as 0xFF 0x00 and the byte, and doubles a real 0xFF. Marked bytes are dropped and
+// counted, never handed on as a silent 0x00; a real 0xFF comes through once.
+TEST_F(SerialDeviceTest, BytesWithReceiveErrorsAreDroppedAndCounted) {
+  SerialSettings settings;
+  ASSERT_TRUE(device.GetSettings(settings));
+  settings.parity_check = true;
   ASSERT_TRUE(device.SetSettings(settings)) << device.LastError().Text();
-  SerialSettings read;
-  ASSERT_TRUE(device.GetSettings(read));
-  EXPECT_EQ(read.byte_size, 8);
-  EXPECT_EQ(read.parity, Parity::kNone);
+  const termios mode = terminal.Mode();
+  EXPECT_NE(mode.c_iflag & INPCK, 0u);
+  EXPECT_NE(mode.c_iflag & PARMRK, 0u);
+  EXPECT_EQ(mode.c_iflag & (IGNPAR | ISTRIP), 0u);
+
+  // Through the real terminal: the driver doubles 0xFF, the device gives it back once.
+  const Bytes real = {'A', 0xFF, 0x00, 'B', 0xFF};
+  terminal.Send(real);
+  Bytes got;
+  for (int tries = 0; got.size() < real.size() && tries < 100; ++tries) {
+    if (device.WaitForInput(2000) != WaitResult::kInput) break;
+    unsigned char buffer[16];
+    const long count = device.Read(buffer, sizeof buffer);
+    if (count > 0) got.insert(got.end(), buffer, buffer + count);
+  }
+  EXPECT_EQ(got, real);
+  EXPECT_EQ(device.ReceiveErrors(), 0u);
+
+  // Marks as a driver sends them, cut anywhere across reads.
+  struct Row {
+    std::vector<Bytes> reads;
+    Bytes expected;
+    std::size_t errors;
+  };
+  for (const Row& row : {
+           Row{{{'A', 0xFF, 0x00, 'X', 'B'}}, {'A', 'B'}, 1},
+           Row{{{'A', 0xFF}, {0x00, 0x00, 'B'}}, {'A', 'B'}, 1},
+           Row{{{0xFF}, {0x00}, {'X'}, {'C'}}, {'C'}, 1},
+           Row{{{0xFF, 0xFF, 0xFF, 0x00, 0x7E, 0xFF}, {0xFF}}, {0xFF, 0xFF}, 1},
+           Row{{{0xFF, 0x00, 0x01, 0xFF, 0x00, 0x02}}, {}, 2},
+       }) {
+    FakeSystemCalls calls;
+    std::size_t next = 0;
+    calls.read = [&](int, void* buffer, std::size_t size) -> ssize_t {
+      if (next == row.reads.size()) return FakeSystemCalls::Fail(EAGAIN);
+      const Bytes& chunk = row.reads[next++];
+      const std::size_t count = std::min(size, chunk.size());
+      std::memcpy(buffer, chunk.data(), count);
+      return static_cast<ssize_t>(count);
+    };
+    const std::size_t errors_before = device.ReceiveErrors();
+    Bytes delivered;
+    for (std::size_t i = 0; i < row.reads.size() + 1; ++i) {
+      unsigned char buffer[16];
+      const long count = device.Read(buffer, sizeof buffer);
+      ASSERT_GE(count, 0) << device.LastError().Text();
+      delivered.insert(delivered.end(), buffer, buffer + count);
+    }
+    EXPECT_EQ(delivered, row.expected) << "row with " << row.reads.size() << " reads";
+    EXPECT_EQ(device.ReceiveErrors() - errors_before, row.errors);
+  }
+
+  // Without parity checking nothing is marked: 0xFF 0x00 are two data bytes.
+  settings.parity_check = false;
+  ASSERT_TRUE(device.SetSettings(settings));
+  EXPECT_EQ(terminal.Mode().c_iflag & (INPCK | PARMRK), 0u);
+  FakeSystemCalls calls;
+  bool read_once = false;
+  calls.read = [&](int, void* buffer, std::size_t) -> ssize_t {
+    if (read_once) return FakeSystemCalls::Fail(EAGAIN);
+    read_once = true;
+    std::memcpy(buffer, "\xFF\x00X", 3);
+    return 3;
+  };
+  unsigned char buffer[16];
+  EXPECT_EQ(device.Read(buffer, sizeof buffer), 3);
 }
 
 TEST_F(SerialDeviceTest, ImpossibleSettingsFailAndChangeNothing) {
@@ -297,6 +391,22 @@ TEST_F(SerialDeviceTest, InjectedHangUpEndsTheWait) {
   };
   EXPECT_EQ(device.WaitForInput(), WaitResult::kHangUp);
   EXPECT_TRUE(device.IsGone());
+}
+
+// A wake descriptor that poll reports as invalid can never end a wait: the wait fails at once
+// instead of polling it again and again.
+TEST_F(SerialDeviceTest, InvalidWakeDescriptorFailsTheWait) {
+  FakeSystemCalls calls;
+  int polls = 0;
+  calls.poll = [&](pollfd* fds, nfds_t count, int) {
+    if (++polls > 100) return 0;  // the wait would loop for ever: let it end as a time-out
+    for (nfds_t i = 0; i < count; ++i) fds[i].revents = i == 0 ? POLLNVAL : 0;
+    return 1;
+  };
+  EXPECT_EQ(device.WaitForInput(), WaitResult::kError) << "after " << polls << " polls";
+  EXPECT_EQ(polls, 1);
+  EXPECT_STREQ(device.LastError().call, "poll");
+  EXPECT_EQ(device.LastError().number, EBADF);
 }
 
 TEST_F(SerialDeviceTest, ShortWritesAndEagainAreRetried) {

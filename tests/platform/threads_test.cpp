@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -56,6 +58,44 @@ TEST(Thread, RunsBelowNormalPriorityAndReturnsItsExitCode) {
   EXPECT_GT(thread_nice.load(), process_nice);
   EXPECT_FALSE(thread.IsRunning());
   EXPECT_EQ(thread.Join(), 7) << "joining again returns at once";
+}
+
+// A thread cannot wait for its own end: Join from the thread itself is refused, and an object
+// destroyed by its own thread lets the thread run on to its end instead of aborting.
+TEST(Thread, JoinAndDestructionFromTheThreadItself) {
+  platform::Thread thread;
+  Event checked;
+  int own_join = 0;
+  platform::SystemError own_error;
+  ASSERT_TRUE(thread.Start([&] {
+    own_join = thread.Join();
+    own_error = thread.LastError();
+    checked.Set();
+    return 3;
+  }));
+  ASSERT_TRUE(checked.Wait(10000)) << "the thread never got past its own Join";
+  EXPECT_EQ(own_join, -1);
+  EXPECT_EQ(own_error.number, EDEADLK);
+  EXPECT_EQ(thread.Join(), 3);
+
+  // Shared, since the detached thread may still be leaving Set when the test has moved on.
+  auto started = std::make_shared<Event>();
+  auto destroyed = std::make_shared<Event>();
+  auto current = std::make_shared<std::atomic<bool>>(false);
+  auto owned = std::make_unique<platform::Thread>();
+  platform::Thread* raw = owned.get();
+  ASSERT_TRUE(owned->Start([started, destroyed, current, raw] {
+    started->Wait();
+    *current = raw->IsCurrent();
+    delete raw;
+    destroyed->Set();
+    return 0;
+  }));
+  EXPECT_FALSE(owned->IsCurrent());
+  owned.release();  // the thread deletes it
+  started->Set();
+  EXPECT_TRUE(destroyed->Wait(10000)) << "destroying the thread object on its own thread failed";
+  EXPECT_TRUE(current->load());
 }
 
 TEST(ThreadLocale, MapsLocaleIdsWithCFallback) {

@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <functional>
 #include <string>
+#include <thread>
+#include <utility>
 
+#include "platform/support/fake_system_calls.h"
 #include "receiver/support/port_fixture.h"
 #include "tarvo/platform/system_info.h"
 
@@ -23,7 +30,7 @@ TEST_F(CommandTest, FramesReachTheReceiverByteForByte) {
            Row{28, "c33", {0x40, 0x1C, 0xE3, 0x01, 0x00, 0x21, 0x9F, 0x0D, 0x0A}},
            Row{30, nullptr, {0x40, 0x1E, 0xE1, 0x00, 0x00, 0xBF, 0x0D, 0x0A}},
        }) {
-    port.SendCommand(row.code, row.argument);
+    EXPECT_EQ(port.SendCommand(row.code, row.argument), 1) << int(row.code);
     EXPECT_EQ(Sent(), row.frame) << int(row.code);
   }
 }
@@ -44,7 +51,7 @@ TEST_F(CommandTest, PayloadsTooLongToFrameAreRefusedWhole) {
   std::string argument;
   for (int i = 0; i < 16384; ++i) argument += "L1 ";  // 65536 bytes: one past the length field
   port.m_bCommandSent = 0;
-  port.SendCommand(9, argument.c_str());
+  EXPECT_EQ(port.SendCommand(9, argument.c_str()), 0);
   EXPECT_TRUE(Sent().empty());
   EXPECT_EQ(port.m_nPending, 0);
   EXPECT_EQ(port.m_bCommandSent, 0);
@@ -99,10 +106,57 @@ TEST_F(CommandTest, CommandClearsReceiptAndSetsSent) {
 
 TEST_F(CommandTest, ClosedConnectionWritesNothingButCounts) {
   port.CloseConnection();
-  port.SendCommand(5, "C1");
+  EXPECT_EQ(port.SendCommand(5, "C1"), 0);
   EXPECT_TRUE(Sent().empty());
   EXPECT_EQ(port.m_nPending, 1);
   EXPECT_EQ(window.Timers(), (Timers{{3, 1500}}));
+}
+
+// Counts the waits of a writer for room in the port; the reader thread's waits are left out.
+class WriteWaits {
+ public:
+  explicit WriteWaits(std::function<void()> on_wait = {}) : on_wait_(std::move(on_wait)) {
+    calls_.poll = [this](pollfd* fds, nfds_t count, int timeout) {
+      if (count == 1 && (fds[0].events & POLLOUT)) {
+        if (waits_++ == 0 && on_wait_) on_wait_();
+      }
+      return calls_.RealPoll(fds, count, timeout);
+    };
+  }
+  int Count() const { return waits_; }
+
+ private:
+  std::function<void()> on_wait_;
+  std::atomic<int> waits_{0};
+  test_support::FakeSystemCalls calls_;
+};
+
+// A receiver that stops taking bytes would cost the write time-out once per byte of the frame:
+// the command stops at the first byte not taken and is reported as not sent. It counts as
+// sent for the reply timer, as a command on a closed port does, so its reply time runs out.
+TEST_F(CommandTest, StalledReceiverStopsTheCommandAtTheFirstByteNotTaken) {
+  ASSERT_GT(terminal.FillDeviceSide(), 0u);
+  WriteWaits waits;
+  EXPECT_EQ(port.SendCommand(9, "C1 C2 C3 C4 C5 C6 C7 C8 C9 C10 C11 C12 C13"), 0);
+  EXPECT_EQ(waits.Count(), 1) << "one time-out, not one per byte";
+  EXPECT_EQ(port.m_hComm.LastError().number, ETIMEDOUT);
+  EXPECT_EQ(port.m_nPending, 1);
+  EXPECT_EQ(window.Timers(), (Timers{{3, 1500}}));
+}
+
+TEST_F(CommandTest, DeviceGoneWhileACommandIsWritten) {
+  ASSERT_GT(terminal.FillDeviceSide(), 0u);
+  WriteWaits waits([this] { terminal.CloseMaster(); });  // unplugged while the frame waits
+  EXPECT_EQ(port.SendCommand(9, "C1 C2 C3"), 0);
+  EXPECT_EQ(waits.Count(), 1);
+  EXPECT_TRUE(port.m_hComm.IsGone());
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (port.m_bDeviceLost == 0 && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::yield();
+  }
+  EXPECT_EQ(port.m_bDeviceLost, 1) << "the reader thread did not see the loss";
+  EXPECT_EQ(port.SendCommand(5, ""), 0);
+  EXPECT_EQ(waits.Count(), 1) << "a lost device is not waited on again";
 }
 
 TEST(CommandWithoutMainWindow, SendsAndCountsWithoutATimer) {

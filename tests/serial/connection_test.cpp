@@ -1,16 +1,23 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <termios.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "platform/support/fake_system_calls.h"
+#include "platform/support/process_resources.h"
 #include "platform/support/pseudo_terminal.h"
 #include "serial/support/recording_connection.h"
+#include "tarvo/platform/event.h"
 #include "tarvo/platform/message_box.h"
+#include "tarvo/serial/open_failure.h"
 #include "tarvo/serial/tty_new.h"
 
 namespace {
@@ -123,7 +130,8 @@ TEST_F(ConnectionTest, SixHundredWaitingBytesArriveAs256And256And88) {
   terminal.Send(burst);
   ASSERT_TRUE(Eventually([&] {
     platform::SerialStatus status;
-    return connection.m_hComm.ClearErrors(&status) && status.input_queued == 600;
+    // 0xFF waits in the queue doubled while parity is checked: 602 bytes hold the 600.
+    return connection.m_hComm.ClearErrors(&status) && status.input_queued >= 600;
   }));
   connection.Release();
 
@@ -182,12 +190,35 @@ TEST_F(ConnectionTest, SendBlockSendsTheTextUpToItsEnd) {
         Row{"ABC", 50, std::string("ABC\0", 4)}, Row{"ABC", 2, "AB"}, Row{"ABC", 0, ""},
         Row{"ABC", -5, ""}, Row{std::string("AB\0CD", 5), 5, std::string("AB\0", 3)},
         Row{long_text, 150, long_text}}) {
-    connection.SendBlock(row.text, row.count);
+    EXPECT_EQ(connection.SendBlock(row.text, row.count), static_cast<int>(row.expected.size()));
     const Bytes sent = terminal.ReceiveAll(20);
     EXPECT_EQ(std::string(sent.begin(), sent.end()), row.expected) << row.count;
   }
   EXPECT_EQ(connection.WriteCommByte('z'), 1);
   EXPECT_EQ(terminal.Receive(1), Bytes{'z'});
+}
+
+// A device that stops taking bytes: each byte would wait out the write time-out, so a block
+// stops at the first byte not taken and answers the count sent before it.
+TEST_F(ConnectionTest, SendBlockStopsAtTheFirstByteNotTaken) {
+  Open();
+  ASSERT_GT(terminal.FillDeviceSide(), 0u);
+  FakeSystemCalls calls;
+  std::atomic<int> write_waits{0};
+  calls.poll = [&](pollfd* fds, nfds_t count, int timeout) {
+    if (count == 1 && (fds[0].events & POLLOUT)) ++write_waits;
+    return calls.RealPoll(fds, count, timeout);
+  };
+  EXPECT_EQ(connection.SendBlock("ABCDEFGHIJKLM", 13), 0);
+  EXPECT_EQ(write_waits, 1) << "one time-out, not one per byte";
+  EXPECT_EQ(connection.m_hComm.LastError().number, ETIMEDOUT);
+  EXPECT_EQ(connection.m_hComm.IsGone(), false);
+
+  const Bytes filler = terminal.ReceiveAll();  // the far end reads again
+  EXPECT_EQ(std::count(filler.begin(), filler.end(), 'f'), static_cast<long>(filler.size()))
+      << "no byte of the stopped block follows";
+  EXPECT_EQ(connection.SendBlock("ok", 2), 2);
+  EXPECT_EQ(terminal.Receive(2), Bytes({'o', 'k'}));
 }
 
 TEST_F(ConnectionTest, WriteFailuresStillAnswerOne) {
@@ -222,6 +253,14 @@ class DeviceLossTest : public ConnectionTest {
     connection.CloseConnection();
     EXPECT_EQ(connection.m_bOpen, 0);
     EXPECT_EQ(connection.m_pReaderThread, nullptr);
+
+    // A successful open again starts afresh: no loss is left from the device before.
+    PseudoTerminal other;
+    _DcdTx wanted = SettingsFor(other.Name());
+    ASSERT_NE(connection.OpenConnection(&wanted, 1), 0) << connection.m_hComm.LastError().Text();
+    EXPECT_EQ(connection.m_bDeviceLost, 0);
+    EXPECT_FALSE(connection.m_hComm.IsGone());
+    connection.CloseConnection();
   }
 
   FakeSystemCalls calls;
@@ -255,6 +294,17 @@ TEST_F(DeviceLossTest, FarEndClosesWhileDataFlows) {
   EXPECT_EQ(connection.WriteCommByte(byte), 0) << "closed";
 }
 
+TEST_F(DeviceLossTest, FarEndClosesWhileReadProcHoldsABlock) {
+  CountCalls();
+  connection.hold_first = true;
+  Open();
+  terminal.Send("first");
+  ASSERT_EQ(connection.WaitForBlocks(1).size(), 1u);  // the reader now waits in ReadProc
+  terminal.CloseMaster();
+  connection.Release();
+  ExpectReaderEndedQuietly();
+}
+
 TEST_F(DeviceLossTest, InjectedErrorsEndTheReader) {
   struct Row {
     int read_error;  // 0: the wait itself fails
@@ -282,6 +332,160 @@ TEST_F(DeviceLossTest, InjectedErrorsEndTheReader) {
     platform::SetMessageBoxHandler(previous);
     EXPECT_EQ(shown, row.message_box ? std::vector<std::string>{"NO"} : std::vector<std::string>{});
   }
+}
+
+TEST_F(ConnectionTest, OpenFailuresSayWhy) {
+  Open();  // this connection has the terminal: another one finds it in use
+  // Permissions do not stop root, but a read-only system attribute refuses writing to anyone.
+  std::string forbidden;
+  std::string temporary;
+  if (geteuid() != 0) {
+    char path[] = "/tmp/tarvo-forbidden-XXXXXX";
+    const int file = mkstemp(path);
+    ASSERT_GE(file, 0);
+    ::close(file);
+    ASSERT_EQ(chmod(path, 0), 0);
+    forbidden = temporary = path;
+  } else if (access("/sys/devices/system/cpu/online", F_OK) == 0) {
+    forbidden = "/sys/devices/system/cpu/online";
+  }
+  struct Row {
+    std::string port;
+    const char* reason;
+  };
+  std::vector<Row> rows = {{"/dev/no-such-port", "no such device"},
+                           {terminal.Name(), "in use by another program"}};
+  if (!forbidden.empty()) rows.push_back({forbidden, "permission denied"});
+  for (const Row& row : rows) {
+    Connection other;
+    _DcdTx wanted = SettingsFor(row.port);
+    EXPECT_EQ(other.OpenConnection(&wanted, 1), 0) << row.port;
+    EXPECT_EQ(other.m_bOpen, 0);
+    EXPECT_EQ(other.m_pReaderThread, nullptr);
+    EXPECT_FALSE(other.m_hComm.IsOpen());
+    const std::string why = tarvo::serial::DescribeOpenFailure(row.port, other.m_hComm.LastError());
+    EXPECT_NE(why.find(row.reason), std::string::npos) << why;
+  }
+  if (!temporary.empty()) unlink(temporary.c_str());
+
+  terminal.Send("still");
+  EXPECT_EQ(connection.WaitForBytes(5).size(), 5u) << "the connection that has it works on";
+  if (forbidden.empty()) GTEST_SKIP() << "no path here refuses root: permission row left out";
+}
+
+// CloseConnection from the application's thread while ReadProc runs waits for ReadProc to
+// return, and no block is delivered after the close began.
+TEST_F(ConnectionTest, CloseFromAnotherThreadWaitsForReadProc) {
+  connection.hold_first = true;
+  Open();
+  terminal.Send("a");
+  ASSERT_EQ(connection.WaitForBlocks(1).size(), 1u);  // ReadProc now waits for Release
+  terminal.Send("more");
+  std::atomic<bool> closed{false};
+  std::thread closer([&] {
+    connection.CloseConnection();
+    closed = true;
+  });
+  ASSERT_TRUE(Eventually([&] { return connection.m_bConnected == 0; }));
+  EXPECT_FALSE(closed) << "closed while ReadProc still ran";
+  EXPECT_EQ(connection.WriteCommByte('w'), 0) << "no writing once the close began";
+  connection.Release();
+  closer.join();
+  EXPECT_TRUE(closed);
+  EXPECT_EQ(connection.m_bOpen, 0);
+  EXPECT_EQ(connection.m_pReaderThread, nullptr);
+  EXPECT_EQ(connection.WaitForBlocks(0).size(), 1u) << "a block after the close began";
+}
+
+// A connection that closes itself, or deletes itself, from inside its own ReadProc.
+class SelfEnding : public CTTYnew {
+ public:
+  enum Action { kClose, kDelete };
+  SelfEnding(Action action, std::shared_ptr<platform::Event> done)
+      : action_(action), done_(std::move(done)) {}
+  ~SelfEnding() override { CloseConnection(); }
+
+  void ReadProc(char*, int) override {
+    ++calls;
+    if (action_ == kDelete) {
+      const std::shared_ptr<platform::Event> done = done_;
+      delete this;
+      done->Set();
+      return;
+    }
+    CloseConnection();
+    open_after_close = m_bOpen;
+    connected_after_close = m_bConnected.load();
+    written_after_close = WriteCommByte('w');
+    done_->Set();
+  }
+
+  std::atomic<int> calls{0};
+  std::atomic<int> open_after_close{-1};
+  std::atomic<int> connected_after_close{-1};
+  std::atomic<int> written_after_close{-1};
+
+ private:
+  Action action_;
+  std::shared_ptr<platform::Event> done_;
+};
+
+TEST(ConnectionFromReadProc, CloseIsDeferredUntilTheReaderHasStopped) {
+  PseudoTerminal terminal;
+  auto done = std::make_shared<platform::Event>();
+  SelfEnding connection(SelfEnding::kClose, done);
+  _DcdTx settings = SettingsFor(terminal.Name());
+  ASSERT_NE(connection.OpenConnection(&settings, 1), 0);
+  terminal.Send("x");
+  ASSERT_TRUE(done->Wait(10000)) << "ReadProc never ran";
+  EXPECT_EQ(connection.open_after_close, 1) << "the port closes on the application's thread";
+  EXPECT_EQ(connection.connected_after_close, 0);
+  EXPECT_EQ(connection.written_after_close, 0);
+  terminal.Send("y");
+  EXPECT_EQ(connection.OpenConnection(&settings, 1), 0) << "open until closed from outside";
+
+  connection.CloseConnection();  // finishes the close: the reader has ended
+  EXPECT_EQ(connection.m_bOpen, 0);
+  EXPECT_EQ(connection.m_pReaderThread, nullptr);
+  EXPECT_FALSE(connection.m_hComm.IsOpen());
+  EXPECT_EQ(connection.calls, 1) << "ReadProc ran after it closed the connection";
+  ASSERT_NE(connection.OpenConnection(&settings, 1), 0) << "and it opens again";
+  connection.CloseConnection();
+}
+
+TEST(ConnectionFromReadProc, DeleteLetsTheReaderEndWithoutTheObject) {
+  PseudoTerminal terminal;
+  const std::size_t threads_before = test_support::ProcessResources::Now().threads;
+  auto done = std::make_shared<platform::Event>();
+  auto* connection = new SelfEnding(SelfEnding::kDelete, done);
+  _DcdTx settings = SettingsFor(terminal.Name());
+  ASSERT_NE(connection->OpenConnection(&settings, 1), 0);
+  terminal.Send("x");
+  ASSERT_TRUE(done->Wait(10000)) << "ReadProc never ran";
+  EXPECT_TRUE(Eventually([&] {
+    return test_support::ProcessResources::Now().threads == threads_before;
+  })) << "the reader thread did not end";
+  CTTYnew next;  // the device was closed with the object
+  EXPECT_NE(next.OpenConnection(&settings, 1), 0) << next.m_hComm.LastError().Text();
+}
+
+// A derived connection that leaves closing to the base destructor: by then its ReadProc may
+// run on a destroyed object. A debug build stops there and says what a derived class must do.
+class ClosesTooLate : public CTTYnew {
+ public:
+  void ReadProc(char*, int) override {}
+};
+
+TEST(ConnectionDeathTest, DerivedConnectionMustCloseInItsOwnDestructor) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  PseudoTerminal terminal;
+  _DcdTx settings = SettingsFor(terminal.Name());
+  EXPECT_DEBUG_DEATH(
+      {
+        ClosesTooLate connection;
+        connection.OpenConnection(&settings, 1);
+      },
+      "call CloseConnection in its own destructor");
 }
 
 TEST(Connection, IsNotNt) {

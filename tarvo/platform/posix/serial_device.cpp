@@ -77,14 +77,63 @@ bool NoModemLines(int number) {
   return number == ENOTTY || number == EINVAL;
 }
 
-// A pseudo-terminal takes everything but keeps 8 data bits without parity, and the C library
-// then reports EINVAL. That device has no framing to set, so it is not a failure.
-bool OnlyFramingForced(const termios& wanted, const termios& got) {
-  constexpr tcflag_t kFraming = CSIZE | PARENB | PARODD | CMSPAR;
-  return (got.c_cflag & kFraming) == CS8 &&
-         (got.c_cflag & ~kFraming) == (wanted.c_cflag & ~kFraming) &&
-         got.c_iflag == wanted.c_iflag && cfgetospeed(&got) == cfgetospeed(&wanted);
+// tcsetattr succeeds when the driver took any part of the mode, and some drivers drop what they
+// cannot do without a word (a pseudo-terminal keeps 8 data bits without parity): the mode read
+// back must hold every part that SetSettings chooses.
+bool TookEverything(const termios& wanted, const termios& got) {
+  constexpr tcflag_t kControl = CSIZE | PARENB | PARODD | CMSPAR | CSTOPB | CRTSCTS;
+  constexpr tcflag_t kInput = INPCK | PARMRK | IGNPAR | IXON | IXOFF | IXANY;
+  return (got.c_cflag & kControl) == (wanted.c_cflag & kControl) &&
+         (got.c_iflag & kInput) == (wanted.c_iflag & kInput) &&
+         got.c_cc[VSTART] == wanted.c_cc[VSTART] && got.c_cc[VSTOP] == wanted.c_cc[VSTOP] &&
+         cfgetospeed(&got) == cfgetospeed(&wanted) && cfgetispeed(&got) == cfgetispeed(&wanted);
 }
+
+// With parity checking on, the driver marks a byte received with a parity or framing error, or
+// a break, as 0xFF 0x00 and the byte (PARMRK), and sends a real 0xFF as 0xFF 0xFF. Unmarking
+// drops the marked bytes, keeps one 0xFF of a pair, and carries a mark cut by the end of a
+// read over to the next.
+class ErrorMarks {
+ public:
+  // Unmarks count bytes in place; returns how many remain. Adds dropped bytes to errors.
+  std::size_t Unmark(unsigned char* bytes, std::size_t count, std::atomic<std::size_t>& errors) {
+    std::size_t kept = 0;
+    std::size_t i = 0;
+    while (i < count) {
+      if (state_ == kData) {
+        const void* mark = std::memchr(bytes + i, 0xFF, count - i);
+        const std::size_t end = mark ? static_cast<const unsigned char*>(mark) - bytes : count;
+        std::memmove(bytes + kept, bytes + i, end - i);
+        kept += end - i;
+        i = end;
+        if (i < count) {
+          state_ = kAfterFF;
+          ++i;
+        }
+        continue;
+      }
+      const unsigned char byte = bytes[i++];
+      if (state_ == kAfterFF && byte == 0xFF) {
+        bytes[kept++] = 0xFF;
+        state_ = kData;
+      } else if (state_ == kAfterFF && byte == 0x00) {
+        state_ = kAfterMark;
+      } else if (state_ == kAfterFF) {
+        bytes[kept++] = byte;  // not a mark the driver makes: keep the byte
+        state_ = kData;
+      } else {
+        ++errors;  // kAfterMark: the byte that came with the error
+        state_ = kData;
+      }
+    }
+    return kept;
+  }
+  void Reset() { state_ = kData; }
+
+ private:
+  enum State { kData, kAfterFF, kAfterMark };
+  State state_ = kData;
+};
 
 }  // namespace
 
@@ -103,6 +152,10 @@ struct SerialDevice::State {
   std::array<char, 4096> ahead{};
   std::size_t ahead_begin = 0;
   std::size_t ahead_end = 0;
+  // Set while the driver marks receive errors; reads go through marks then.
+  bool marking = false;
+  ErrorMarks marks;
+  std::atomic<std::size_t> receive_errors{0};
   mutable std::mutex error_mutex;
   SystemError error;
 
@@ -152,9 +205,15 @@ struct SerialDevice::State {
     ahead_begin += count;
     return static_cast<long>(count);
   }
+  // Reads from the device; with receive errors marked, only the good bytes count (0 when the
+  // read held nothing else).
   long ReadDevice(void* buffer, std::size_t size) {
     for (;;) {
       const ssize_t count = posix::Calls().Read(fd, buffer, size);
+      if (count > 0 && marking) {
+        return static_cast<long>(marks.Unmark(static_cast<unsigned char*>(buffer),
+                                              static_cast<std::size_t>(count), receive_errors));
+      }
       if (count > 0) return static_cast<long>(count);
       if (count == 0) return LostCount("read", ENXIO);  // end of file: the device hung up
       if (errno == EINTR) continue;
@@ -217,6 +276,9 @@ bool SerialDevice::Open(const std::string& name) {
   s.kept = SerialSettings{};
   s.gone.store(false);
   s.DropAhead();
+  s.marking = false;  // raw mode: no marks until SetSettings asks for parity checking
+  s.marks.Reset();
+  s.receive_errors = 0;
   return true;
 }
 
@@ -304,8 +366,10 @@ bool SerialDevice::SetSettings(const SerialSettings& settings) {
   if (settings.rts_control == LineControl::kHandshake || settings.cts_output_flow) {
     mode.c_cflag |= CRTSCTS;
   }
-  mode.c_iflag &= ~(INPCK | IXON | IXOFF | IXANY);
-  if (settings.parity_check) mode.c_iflag |= INPCK;
+  mode.c_iflag &= ~(INPCK | PARMRK | IGNPAR | ISTRIP | IXON | IXOFF | IXANY);
+  // Checked bytes come marked, so that a bad one is dropped and counted rather than read as a
+  // 0x00 the data could also hold.
+  if (settings.parity_check) mode.c_iflag |= INPCK | PARMRK;
   if (settings.xon_xoff_output) mode.c_iflag |= IXON;
   if (settings.xon_xoff_input) mode.c_iflag |= IXOFF;
   mode.c_cc[VSTART] = static_cast<cc_t>(settings.xon_char);
@@ -315,17 +379,19 @@ bool SerialDevice::SetSettings(const SerialSettings& settings) {
   }
   const bool set = tcsetattr(s.fd, TCSANOW, &mode) == 0;
   const int set_error = errno;
-  // tcsetattr succeeds when any part was taken; a rate the driver could not set shows here.
   termios after{};
   if (tcgetattr(s.fd, &after) != 0) return s.Fail("tcgetattr", errno);
-  if (!set && !(set_error == EINVAL && OnlyFramingForced(mode, after))) {
-    return s.Fail("tcsetattr", set_error);
-  }
-  if (cfgetospeed(&after) != rate) {
+  // Some C libraries report EINVAL for a mode the driver changed; what was read back decides.
+  if (!set && set_error != EINVAL) return s.Fail("tcsetattr", set_error);
+  if (!TookEverything(mode, after)) {
     tcsetattr(s.fd, TCSANOW, &before);
     return s.Fail("tcsetattr", EINVAL);
   }
   s.kept = settings;
+  {
+    std::lock_guard lock(s.ahead_mutex);  // reads go through the marks from the next one on
+    s.marking = (after.c_iflag & PARMRK) != 0;
+  }
   // Handshake modes leave the line to the driver (or, for DTR, hold it high).
   const bool dtr_low = settings.dtr_control == LineControl::kDisable;
   const bool ok = s.ModemLines(TIOCM_DTR, !dtr_low);
@@ -366,6 +432,11 @@ SerialDevice::WaitResult SerialDevice::WaitForInput(int timeout_ms) {
       return WaitResult::kError;
     }
     if (result == 0) return WaitResult::kTimeout;
+    // A wake pipe that is invalid or broken would end every poll at once and never wake.
+    if (entries[0].revents & (POLLNVAL | POLLERR | POLLHUP)) {
+      s.Fail("poll", EBADF);
+      return WaitResult::kError;
+    }
     if (entries[0].revents & POLLIN) {
       char bytes[16];
       while (::read(s.wake_read, bytes, sizeof bytes) > 0) {
@@ -486,6 +557,10 @@ bool SerialDevice::SetDtr(bool raised) {
   State& s = *state_;
   if (s.fd < 0) return s.Fail("ioctl(TIOCMBIS/TIOCMBIC)", EBADF);
   return s.ModemLines(TIOCM_DTR, raised);
+}
+
+std::size_t SerialDevice::ReceiveErrors() const {
+  return state_->receive_errors.load();
 }
 
 bool SerialDevice::IsGone() const {

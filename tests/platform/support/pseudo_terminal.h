@@ -3,6 +3,7 @@
 // A real pseudo-terminal for serial tests: the code under test opens the terminal by name,
 // the test plays the far end through the master side.
 
+#include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
 #include <termios.h>
@@ -43,6 +44,26 @@ class PseudoTerminal {
     termios mode{};
     tcgetattr(slave_, &mode);
     return mode;
+  }
+
+  // The far end stops reading and its input fills: writes from the device side until the
+  // terminal takes no more. Returns the count written, all of it the byte 'f'.
+  std::size_t FillDeviceSide() const {
+    const int flags = fcntl(slave_, F_GETFL);
+    fcntl(slave_, F_SETFL, flags | O_NONBLOCK);  // this descriptor only, not the device's
+    const std::string chunk(4096, 'f');
+    std::size_t written = 0;
+    for (;;) {
+      const ssize_t count = ::write(slave_, chunk.data(), chunk.size());
+      if (count > 0) written += static_cast<std::size_t>(count);
+      if (count >= 0 || errno == EINTR) continue;
+      // The terminal moves bytes on to the far end's queue after a while, which makes room
+      // again: full is when no room comes within a generous time.
+      pollfd entry{slave_, POLLOUT, 0};
+      if (poll(&entry, 1, 200) <= 0) break;
+    }
+    fcntl(slave_, F_SETFL, flags);
+    return written;
   }
 
   // The far end goes away.

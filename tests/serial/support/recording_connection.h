@@ -27,7 +27,10 @@ inline _DcdTx SettingsFor(const std::string& port, std::uint32_t rate = 9600) {
 template <typename Connection>
 class Recording : public Connection {
  public:
-  ~Recording() override { this->CloseConnection(); }
+  ~Recording() override {
+    Release();  // a test that stopped early must not leave the reader waiting in ReadProc
+    this->CloseConnection();
+  }
 
   void ReadProc(char* data, int length) override {
     std::unique_lock lock(mutex_);
