@@ -49,7 +49,8 @@ class StreamSplitter {
 
   // Takes the next bytes of the stream and appends the pieces they complete.
   void Feed(const char* data, std::size_t size, std::vector<ReceivedPiece>& pieces);
-  // The pieces the bytes so far leave unfinished, as noise (at the end of a stream).
+  // Ends the stream, when the device goes away or the input ends: a false reply start comes
+  // out as noise and the sentences it held back as sentences, a line cut short as noise.
   void Flush(std::vector<ReceivedPiece>& pieces);
 
  private:
