@@ -27,6 +27,7 @@
 #include "tarvo/nmea/light/nmea_sentence.h"
 #include "tarvo/radio/fenno_port.h"
 #include "tarvo/receiver/receiving_port.h"
+#include "tarvo/receiver/split_stream.h"
 #include "tarvo/receiver/stream_splitter.h"
 #include "tarvo/receiver/tarvo_port.h"
 #include "tarvo/serial/dcd_tx.h"

@@ -58,6 +58,10 @@ std::string ReceivingPort::OpenFailure() const {
 
 void ReceivingPort::Close() {
   CloseConnection();
+  // The reader thread has stopped: what the splitter still holds is handed over as pieces.
+  std::vector<ReceivedPiece> pieces;
+  splitter_.Flush(pieces);
+  Deliver(pieces, false);
   vRemoveAllCmd();
   pending_.reset();
 }

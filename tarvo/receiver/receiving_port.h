@@ -44,7 +44,9 @@ class ReceivingPort : public CTarvoPort {
   bool Open(const _DcdTx& settings);
   // One line naming the device and why the last Open failed.
   std::string OpenFailure() const;
-  // Stops the reader thread and closes the device; commands not yet sent are dropped.
+  // Stops the reader thread and closes the device; commands not yet sent are dropped. What the
+  // splitter held back (a line without its end, bytes after a false reply start) joins the
+  // pieces as sentences or noise, so Take still hands over everything received.
   void Close();
 
   // Queues a receiver command and sends it at once when no command is waiting for its reply.
@@ -77,7 +79,7 @@ class ReceivingPort : public CTarvoPort {
   // Reader thread: queues the pieces for the application, dropping the oldest beyond the limit.
   void Deliver(std::vector<ReceivedPiece>& pieces, bool lost);
 
-  // Reader thread only.
+  // Reader thread while open; the application's thread once it has stopped.
   StreamSplitter splitter_;
   // Shared between the reader thread and the application's thread.
   mutable std::mutex mutex_;

@@ -68,6 +68,25 @@ std::size_t CountWhile(const char* data, std::size_t size, std::size_t limit, un
   return count;
 }
 
+int HexDigitValue(char character) {
+  if (character >= '0' && character <= '9') return character - '0';
+  if (character >= 'A' && character <= 'F') return character - 'A' + 10;
+  if (character >= 'a' && character <= 'f') return character - 'a' + 10;
+  return -1;
+}
+
+// True when a line ends in "*" and the two hexadecimal digits of its checksum, and they match
+// the characters between its start character and the "*".
+bool EndsInItsChecksum(const std::string& line) {
+  if (line.size() < 4 || line[line.size() - 3] != '*') return false;
+  const int high = HexDigitValue(line[line.size() - 2]);
+  const int low = HexDigitValue(line[line.size() - 1]);
+  if (high < 0 || low < 0) return false;
+  unsigned char sum = 0;
+  for (std::size_t i = 1; i + 3 < line.size(); ++i) sum ^= static_cast<unsigned char>(line[i]);
+  return sum == high * 16 + low;
+}
+
 bool ReplySumHolds(const std::string& frame) {
   const auto* bytes = reinterpret_cast<const unsigned char*>(frame.data());
   return CTarvoPort::CheckSum(bytes, bytes + kReplyHeader,
@@ -120,7 +139,10 @@ void StreamSplitter::Flush(std::vector<ReceivedPiece>& pieces) {
     RefuseReply();  // a reply cut short by the end of the stream
     TakeReplayed(pieces);
   }
-  if (!buffer_.empty()) Emit(ReceivedPiece::kNoise, pieces);
+  if (buffer_.empty()) return;
+  // The end of the stream ends the last line: whole to its checksum, it is a sentence.
+  const bool whole = state_ == State::kSentence && EndsInItsChecksum(buffer_);
+  Emit(whole ? ReceivedPiece::kSentence : ReceivedPiece::kNoise, pieces);
 }
 
 void StreamSplitter::TakeReplayed(std::vector<ReceivedPiece>& pieces) {

@@ -17,7 +17,8 @@ struct ReceivedPiece {
     kDeviceLost,  // the device went away; nothing more arrives (receiving port only)
   };
   Kind kind = kNoise;
-  // Exactly the bytes received: a sentence with the line end it came with, a whole reply frame
+  // Exactly the bytes received: a sentence with the line end it came with (none for a last
+  // sentence the end of the stream cut off after its checksum), a whole reply frame
   // (without the CR LF a receiver may send after it), the noise as it came. Empty for kNoReply
   // and kDeviceLost.
   std::string bytes;
@@ -49,7 +50,9 @@ class StreamSplitter {
 
   // Takes the next bytes of the stream and appends the pieces they complete.
   void Feed(const char* data, std::size_t size, std::vector<ReceivedPiece>& pieces);
-  // The pieces the bytes so far leave unfinished, as noise (at the end of a stream).
+  // Ends the stream, when the device goes away or the input ends: a false reply start comes
+  // out as noise and the sentences it held back as sentences; the last line, when the end came
+  // before its line end, is a sentence if whole to its checksum and noise if cut short.
   void Flush(std::vector<ReceivedPiece>& pieces);
 
  private:

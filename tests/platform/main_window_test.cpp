@@ -26,9 +26,10 @@ class MainWindowTest : public testing::Test {
   void SetUp() override { platform::InstallMainWindow(&window); }
   void TearDown() override { platform::InstallMainWindow(nullptr); }
 
-  // Pumps until the window has seen count timers or a second has passed.
+  // Pumps until the window has seen count timers or a minute has passed: time enough for a
+  // millisecond timer on the slowest build.
   void PumpUntilFired(std::size_t count) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (window.fired.size() < count && std::chrono::steady_clock::now() < deadline) {
       if (!platform::PumpMessage()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }

@@ -31,7 +31,7 @@ class ReceivingPortTest : public testing::Test {
   void SetUp() override { ASSERT_TRUE(port->Open(terminal.Name(), 115200)) << port->OpenFailure(); }
 
   // The next piece, taken the way an application loops, waiting at most the time given.
-  std::optional<ReceivedPiece> Next(std::chrono::milliseconds wait = 3000ms) {
+  std::optional<ReceivedPiece> Next(std::chrono::milliseconds wait = 30000ms) {
     const auto until = std::chrono::steady_clock::now() + wait;
     while (std::chrono::steady_clock::now() < until) {
       auto piece = port->Take(100ms);
@@ -40,15 +40,35 @@ class ReceivingPortTest : public testing::Test {
     return std::nullopt;
   }
 
-  // The command codes of the frames the receiver got.
-  std::vector<int> CommandsSent(int quiet_ms = 100) {
-    const Bytes bytes = terminal.ReceiveAll(quiet_ms);
-    std::vector<int> codes;
-    std::size_t at = 0;
-    while (at + 8 <= bytes.size()) {
-      codes.push_back(bytes[at + 1]);
-      at += bytes[at + 3] + bytes[at + 4] * 256u + 8;
+  // The pieces up to and including the report of the device's loss.
+  std::vector<ReceivedPiece> UntilDeviceLost() {
+    std::vector<ReceivedPiece> pieces;
+    while (pieces.empty() || pieces.back().kind != ReceivedPiece::kDeviceLost) {
+      auto piece = Next();
+      if (!piece) {
+        ADD_FAILURE() << "no device loss reported after " << pieces.size() << " pieces";
+        break;
+      }
+      pieces.push_back(*piece);
     }
+    return pieces;
+  }
+
+  // The command codes of the next frames the receiver gets, each waited for. The port writes
+  // on the calling thread, so a frame sent too early is already there: nothing more may follow.
+  std::vector<int> CommandsSent(std::size_t frames) {
+    std::vector<int> codes;
+    for (std::size_t i = 0; i < frames; ++i) {
+      const Bytes header = terminal.Receive(5, 30000);
+      if (header.size() < 5) {
+        ADD_FAILURE() << "frame " << i + 1 << " of " << frames << " did not come";
+        return codes;
+      }
+      codes.push_back(header[1]);
+      const std::size_t rest = header[3] + header[4] * 256u + 3;  // payload, XOR, CR LF
+      EXPECT_EQ(terminal.Receive(rest, 30000).size(), rest) << "frame " << i + 1 << " cut short";
+    }
+    EXPECT_TRUE(terminal.Receive(1, 50).empty()) << "more than " << frames << " frames sent";
     return codes;
   }
 
@@ -72,7 +92,7 @@ TEST_F(ReceivingPortTest, OpensWithTheReceiversFraming) {
 TEST_F(ReceivingPortTest, HandsOverSentencesRepliesAndNoiseInOrder) {
   const auto before = std::chrono::system_clock::now();
   terminal.Send(kGga.substr(0, 30));
-  std::this_thread::sleep_for(20ms);
+  std::this_thread::sleep_for(20ms);  // likely a block of its own; the pieces are the same if not
   terminal.Send(kGga.substr(30) + "\x01\x02"s + kRmc + kReply41);
   std::vector<ReceivedPiece> pieces;
   while (pieces.size() < 4) {
@@ -101,7 +121,7 @@ TEST_F(ReceivingPortTest, SendsOneCommandPerReply) {
   port->QueueCommand(41);
   port->QueueCommand(30, "C1 C2");
   port->vGetFlashInfo();  // the base class's requests join the same queue
-  EXPECT_EQ(CommandsSent(), std::vector<int>{41});
+  EXPECT_EQ(CommandsSent(1), std::vector<int>{41});
   EXPECT_TRUE(port->CommandPending());
 
   terminal.Send(kReply41);
@@ -109,13 +129,13 @@ TEST_F(ReceivingPortTest, SendsOneCommandPerReply) {
   ASSERT_TRUE(reply);
   EXPECT_EQ(reply->kind, ReceivedPiece::kReply);
   EXPECT_EQ(reply->command, 41);
-  EXPECT_EQ(CommandsSent(), std::vector<int>{30});
+  EXPECT_EQ(CommandsSent(1), std::vector<int>{30});
 
   terminal.Send(kReply41);  // whatever its code, a whole reply settles the command waiting
   reply = Next();
   ASSERT_TRUE(reply);
   EXPECT_EQ(reply->command, 30);
-  EXPECT_EQ(CommandsSent(), std::vector<int>{15});
+  EXPECT_EQ(CommandsSent(1), std::vector<int>{15});
   EXPECT_TRUE(window.Timers().empty());
   platform::InstallMainWindow(nullptr);
 }
@@ -124,40 +144,69 @@ TEST_F(ReceivingPortTest, ACommandWithoutReplyIsGivenUpAfterTheReplyTime) {
   const auto sent = std::chrono::steady_clock::now();
   port->QueueCommand(41);
   port->QueueCommand(15);
-  EXPECT_EQ(CommandsSent(), std::vector<int>{41});
+  EXPECT_EQ(CommandsSent(1), std::vector<int>{41});
   terminal.Send(kGga);  // sentences do not settle a command
   auto piece = Next();
   ASSERT_TRUE(piece);
   EXPECT_EQ(piece->kind, ReceivedPiece::kSentence);
 
-  piece = Next(5000ms);
+  piece = Next();
   ASSERT_TRUE(piece);
   EXPECT_EQ(piece->kind, ReceivedPiece::kNoReply);
   EXPECT_EQ(piece->command, 41);
   EXPECT_GE(std::chrono::steady_clock::now() - sent, ReceivingPort::kReplyTime);
-  EXPECT_EQ(CommandsSent(), std::vector<int>{15});
+  EXPECT_EQ(CommandsSent(1), std::vector<int>{15});
   EXPECT_TRUE(port->CommandPending());
 }
 
 TEST_F(ReceivingPortTest, ReportsDeviceLossOnceAfterWhatCameBefore) {
   port->QueueCommand(41);
-  CommandsSent();
+  CommandsSent(1);
+  // Bytes of one write reach the reader in one read: once the first sentence is handed over,
+  // the rest is in the port, and the far end may close without taking it away.
   terminal.Send(kGga + "$GPRMC,1235");
-  std::this_thread::sleep_for(50ms);
+  const auto first = Next();
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->bytes, kGga);
   terminal.CloseMaster();
 
-  std::vector<ReceivedPiece> pieces;
-  while (pieces.empty() || pieces.back().kind != ReceivedPiece::kDeviceLost) {
-    auto piece = Next();
-    ASSERT_TRUE(piece) << "no device loss reported";
-    pieces.push_back(*piece);
-  }
-  ASSERT_EQ(pieces.size(), 3u);
-  EXPECT_EQ(pieces[0].bytes, kGga);
-  EXPECT_EQ(pieces[1].kind, ReceivedPiece::kNoise);  // the sentence the loss cut short
-  EXPECT_EQ(pieces[1].bytes, "$GPRMC,1235");
+  const std::vector<ReceivedPiece> pieces = UntilDeviceLost();
+  ASSERT_EQ(pieces.size(), 2u);
+  EXPECT_EQ(pieces[0].kind, ReceivedPiece::kNoise);  // the sentence the loss cut short
+  EXPECT_EQ(pieces[0].bytes, "$GPRMC,1235");
   EXPECT_FALSE(port->CommandPending());
   EXPECT_FALSE(port->Take(100ms));  // reported once; later takes wait and find nothing
+}
+
+// A stray "@" announcing a long reply holds back everything after it; what it held comes out
+// as the pieces it is, whether the device goes away or the application closes the port.
+TEST_F(ReceivingPortTest, WhatAFalseReplyStartHeldComesOutAtTheEnd) {
+  const std::string false_start = "@\x01\x00\x01"s;  // a reply of 256 bytes, never sent
+  for (const bool device_lost : {false, true}) {
+    SCOPED_TRACE(device_lost ? "device lost" : "port closed");
+    if (device_lost) {
+      ASSERT_TRUE(port->Open(terminal.Name(), 115200)) << port->OpenFailure();
+    }
+    terminal.Send(kRmc + false_start + kGga + "$GPZDA,12");
+    const auto first = Next();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->bytes, kRmc);
+    std::vector<ReceivedPiece> pieces;
+    if (device_lost) {
+      terminal.CloseMaster();
+      pieces = UntilDeviceLost();
+    } else {
+      port->Close();
+      while (auto piece = port->Take(0ms)) pieces.push_back(*piece);
+    }
+    ASSERT_EQ(pieces.size(), device_lost ? 4u : 3u);
+    EXPECT_EQ(pieces[0].kind, ReceivedPiece::kNoise);
+    EXPECT_EQ(pieces[0].bytes, false_start);
+    EXPECT_EQ(pieces[1].kind, ReceivedPiece::kSentence);
+    EXPECT_EQ(pieces[1].bytes, kGga);
+    EXPECT_EQ(pieces[2].kind, ReceivedPiece::kNoise);
+    EXPECT_EQ(pieces[2].bytes, "$GPZDA,12");
+  }
 }
 
 TEST_F(ReceivingPortTest, AFullQueueDropsTheOldestAndCounts) {
@@ -166,7 +215,7 @@ TEST_F(ReceivingPortTest, AFullQueueDropsTheOldestAndCounts) {
   std::string stream;
   for (int i = 0; i < 10; ++i) stream += "$GPZDA,00000" + std::to_string(i) + "\r\n";
   terminal.Send(stream);
-  const auto until = std::chrono::steady_clock::now() + 3s;
+  const auto until = std::chrono::steady_clock::now() + 30s;
   while (port->Dropped() < 6 && std::chrono::steady_clock::now() < until) {
     std::this_thread::sleep_for(10ms);
   }

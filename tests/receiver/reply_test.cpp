@@ -50,6 +50,8 @@ TEST(GetDateTime, DecodesTheReceiversTimeCode) {
   };
   for (const Row& row : {Row{4381590, 2008, 3, 6, 66},     // 2008-03-05 18:30: after 16 h
                          Row{4381499, 2008, 3, 5, 65},     // 16:59 the same day
+                         Row{4381500, 2008, 3, 6, 66},     // 17:00: the next day already
+                         Row{4381559, 2008, 3, 6, 66},     // 17:59
                          Row{4285380, 2007, 12, 32, 366},  // 2007-12-31 23:00: no carry
                          Row{0, 2000, 1, 1, 1}, Row{44640 + 1440 * 3, 2000, 2, 4, 35},
                          Row{535680 + 2 * 44640, 2001, 3, 1, 60}}) {

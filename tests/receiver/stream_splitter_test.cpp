@@ -96,6 +96,20 @@ TEST(StreamSplitter, CutsSentencesRepliesAndNoise) {
       {"false reply cut short by the end",
        {"@\x29\x30\x00$GPZDA,1\r\n"s},
        {{'N', "@\x29\x30\x00"s}, {'S', "$GPZDA,1\r\n"}}},
+      // The end of the stream ends the last line: whole to its checksum, it is a sentence.
+      {"last sentence without its line end",
+       {kRmc + "\r\n" + kGga},
+       {{'S', kRmc + "\r\n"}, {'S', kGga}}},
+      {"held by a false reply start, without its line end",
+       {"@\x29\x00\x01"s + kAis},
+       {{'N', "@\x29\x00\x01"s}, {'S', kAis}}},
+      {"cut in its checksum by the end",
+       {kGga.substr(0, kGga.size() - 1)},
+       {{'N', kGga.substr(0, kGga.size() - 1)}}},
+      {"wrong checksum and no line end",
+       {kGga.substr(0, kGga.size() - 1) + "8"},
+       {{'N', kGga.substr(0, kGga.size() - 1) + "8"}}},
+      {"CR but no LF at the end", {kGga + "\r"}, {{'N', kGga + "\r"}}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Split(c.blocks), c.pieces) << c.name;

@@ -28,10 +28,11 @@ using test_support::PseudoTerminal;
 using test_support::SettingsFor;
 using Connection = test_support::Recording<CTTYnew>;
 
-// Waits up to two seconds for a condition another thread makes true.
+// Waits up to a minute (time enough on the slowest build) for a condition another thread
+// makes true.
 template <typename Condition>
 bool Eventually(Condition condition) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
   while (!condition()) {
     if (std::chrono::steady_clock::now() > deadline) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -191,11 +192,12 @@ TEST_F(ConnectionTest, SendBlockSendsTheTextUpToItsEnd) {
         Row{"ABC", -5, ""}, Row{std::string("AB\0CD", 5), 5, std::string("AB\0", 3)},
         Row{long_text, 150, long_text}}) {
     EXPECT_EQ(connection.SendBlock(row.text, row.count), static_cast<int>(row.expected.size()));
-    const Bytes sent = terminal.ReceiveAll(20);
+    const Bytes sent = terminal.Receive(row.expected.size(), 60000);
     EXPECT_EQ(std::string(sent.begin(), sent.end()), row.expected) << row.count;
   }
+  // A row that sent more than it should shows here, before the last byte.
   EXPECT_EQ(connection.WriteCommByte('z'), 1);
-  EXPECT_EQ(terminal.Receive(1), Bytes{'z'});
+  EXPECT_EQ(terminal.Receive(1, 60000), Bytes{'z'});
 }
 
 // A device that stops taking bytes: each byte would wait out the write time-out, so a block

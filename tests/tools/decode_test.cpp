@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
+#include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -8,11 +11,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tools/support/running_program.h"
+#include "tools/tarvo/decode.h"
 #include "tools/tarvo/sentence_report.h"
 
 namespace {
 
 using Json = nlohmann::json;
+using tarvo::tool::DecodeSettings;
 using tarvo::tool::ReportOptions;
 using tarvo::tool::SentenceReporter;
 
@@ -84,6 +90,129 @@ TEST(DecodeCommand, JsonDegreesAreNegativeSouthAndWest) {
     EXPECT_NEAR(position["longitude"]["degrees"].get<double>(), c.longitude, 1e-9);
     EXPECT_GT(position["latitude"]["nmea"].get<double>(), 0.0);  // the field as it was sent
   }
+}
+
+const std::string kGga = "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47";
+const std::string kRmc = "$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W*6A";
+
+// Files in a temporary folder of the test's own, decoded as `tarvo decode` decodes them.
+class DecodeFileTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    char name[] = "/tmp/tarvo-decode-XXXXXX";
+    ASSERT_NE(mkdtemp(name), nullptr);
+    folder_ = name;
+  }
+  void TearDown() override { std::filesystem::remove_all(folder_); }
+
+  std::string Write(const std::string& name, const std::string& content) {
+    const std::string path = folder_ + "/" + name;
+    std::ofstream(path, std::ios::binary) << content;
+    return path;
+  }
+
+  struct Decoded {
+    int status;
+    std::string out;
+    std::string err;
+  };
+  Decoded Decode(const std::vector<std::string>& files, ReportOptions options) {
+    std::ostringstream out, err;
+    const int status = tarvo::tool::RunDecode(DecodeSettings{files, options}, out, err);
+    return {status, out.str(), err.str()};
+  }
+  std::vector<Json> DecodeFileAsJson(const std::string& content) {
+    const Decoded decoded = Decode({Write("log.nmea", content)}, ReportOptions{.json = true});
+    EXPECT_EQ(decoded.status, 0) << decoded.err;
+    std::vector<Json> objects;
+    std::istringstream printed(decoded.out);
+    for (std::string line; std::getline(printed, line);) objects.push_back(Json::parse(line));
+    return objects;
+  }
+
+  std::string folder_;
+};
+
+std::vector<std::string> Statuses(const std::vector<Json>& objects) {
+  std::vector<std::string> statuses;
+  for (const Json& object : objects)
+    statuses.push_back(object.value("mnemonic", "") + " " + object["status"].get<std::string>());
+  return statuses;
+}
+
+// A file is a receiver's stream: lines cut as the receiving port cuts them, and what the
+// splitter held to the end of the file comes out.
+TEST_F(DecodeFileTest, CutsTheFileAsTheReceiversStream) {
+  using namespace std::string_literals;
+  struct Case {
+    const char* name;
+    std::string content;
+    std::vector<std::string> statuses;
+  } cases[] = {
+      // A stray "@" announcing a 256-byte reply takes in the sentences after it; the end of
+      // the file gives them back.
+      {"false reply start held to the end",
+       kGga + "\r\n@\x01\x00\x01"s + kRmc + "\r\n" + kGga + "\r\n",
+       {"GGA decoded", "RMC decoded", "GGA decoded"}},
+      {"false reply start and a last line without its end",
+       "@\x01\x00\x01"s + kRmc + "\r\n" + kGga,
+       {"RMC decoded", "GGA decoded"}},
+      {"a last line cut short",
+       kRmc + "\r\n" + kGga.substr(0, 40),
+       {"RMC decoded", " framing error"}},
+      {"comments and blank lines are no sentences",
+       "# a log\n\n" + kRmc + "\r\n# more\r\n",
+       {"RMC decoded"}},
+      {"a lost line end cuts the first sentence short",
+       kGga.substr(0, 30) + kRmc + "\n",
+       {" framing error", "RMC decoded"}},
+      {"a reply frame between sentences",
+       kRmc + "\r\n\x40\x29\x03\x00\x00\x6c\x00\r\n"s + kGga + "\r\n",
+       {"RMC decoded", "GGA decoded"}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Statuses(DecodeFileAsJson(c.content)), c.statuses) << c.name;
+  }
+}
+
+TEST_F(DecodeFileTest, SaysWhichFileItCannotOpen) {
+  const std::string missing = folder_ + "/missing.nmea";
+  const Decoded decoded = Decode({missing}, ReportOptions{});
+  EXPECT_EQ(decoded.status, 1);
+  EXPECT_EQ(decoded.err, "tarvo decode: cannot open " + missing + "\n");
+}
+
+// `tarvo decode --stats FILE`, run to its end.
+test_support::RunningProgram DecodeWithTheTool(const std::string& file) {
+  // The sanitizer's quarantine keeps freed memory for a while: no memory decode holds.
+  const char* asan = getenv("ASAN_OPTIONS");
+  const std::string options = std::string(asan ? asan : "") + ":quarantine_size_mb=4";
+  return test_support::RunningProgram({TARVO_TOOL, "decode", "--stats", file},
+                                      {{"ASAN_OPTIONS", options}});
+}
+
+TEST_F(DecodeFileTest, AHugeLineCostsNoMoreMemoryThanASmallFile) {
+  const std::string small = Write("small.nmea", kGga + "\r\n" + kRmc + "\r\n");
+  const std::string huge = folder_ + "/huge.nmea";
+  {
+    std::ofstream file(huge, std::ios::binary);
+    const std::string part(1 << 20, '7');
+    file << "$PXXX,";
+    for (int i = 0; i < 64; ++i) file << part;  // 64 MiB and no line end
+    file << kGga << "\r\n" << kRmc << "\r\n";
+  }
+  auto small_run = DecodeWithTheTool(small);
+  ASSERT_EQ(small_run.EndedWithin(std::chrono::seconds(60)), 0) << small_run.Output();
+  auto huge_run = DecodeWithTheTool(huge);
+  ASSERT_EQ(huge_run.EndedWithin(std::chrono::seconds(300)), 0) << huge_run.Output();
+  EXPECT_LT(huge_run.PeakMemoryKib() - small_run.PeakMemoryKib(), 16 * 1024)
+      << "KiB more for the huge line";
+  const std::string& out = huge_run.Output();
+  const std::string overlong = std::to_string(6 + 64 * (1 << 20));
+  EXPECT_NE(out.find("framing error: a line of " + overlong + " bytes"), std::string::npos) << out;
+  EXPECT_NE(out.find("GPGGA  At 12:35.19"), std::string::npos) << out;
+  EXPECT_NE(out.find("GPRMC  At 12:35.19"), std::string::npos) << out;
+  EXPECT_NE(out.find("  framing error 1\n"), std::string::npos) << out;
 }
 
 TEST(DecodeCommand, BinaryBytesInALineAreAFramingError) {

@@ -1,39 +1,96 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <future>
 #include <map>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
-#include <thread>
 
 #include <nlohmann/json.hpp>
 
 #include "tools/support/running_simulator.h"
+#include "tools/support/watched_output.h"
 #include "tools/tarvo/monitor.h"
 
 namespace {
 
+using namespace std::chrono_literals;
 using tarvo::tool::MonitorSettings;
+using test_support::Occurrences;
 using test_support::RunningSimulator;
+using test_support::WatchedOutput;
+
+// RunMonitor on a thread of its own. The test stops it, or it ends by itself; either way it
+// ends within a deadline of its own, so a monitor that never ends fails the test with a message
+// instead of hanging it.
+class MonitorRun {
+ public:
+  explicit MonitorRun(const MonitorSettings& settings)
+      : ended_(std::async(std::launch::async, [this, settings] {
+          return tarvo::tool::RunMonitor(settings, out.stream, err.stream, stop_);
+        })) {}
+  ~MonitorRun() { Stop(); }
+
+  // The exit status when the monitor ends by itself within the deadline; empty (and the
+  // monitor stopped) when it does not.
+  std::optional<int> EndedWithin(std::chrono::seconds deadline) {
+    if (ended_.wait_for(deadline) != std::future_status::ready) {
+      Stop();
+      return std::nullopt;
+    }
+    return Stop();
+  }
+  // Stops the monitor and returns its exit status.
+  int Stop() {
+    stop_ = true;
+    if (ended_.valid()) status_ = ended_.get();
+    return status_;
+  }
+
+  WatchedOutput out;
+  WatchedOutput err;
+
+ private:
+  std::atomic<bool> stop_{false};
+  int status_ = -1;
+  std::future<int> ended_;
+};
+
+// The monitor has the port open and prints what arrives.
+bool Decoding(const std::string& text) {
+  return text.find("GPGGA  ") != std::string::npos;
+}
 
 TEST(Monitor, DecodesTheSimulatedStreamAndGetsReplies) {
-  RunningSimulator running(10);
+  RunningSimulator running(0);
   ASSERT_TRUE(running.Opened()) << running.simulator.Error();
   MonitorSettings settings;
   settings.port.device = running.simulator.DevicePath();
   settings.port.baud = 115200;
   settings.sends = {"41", "30 C1 C2", "15"};
-  settings.duration_seconds = 1.5;
   settings.report.json = true;
-  std::ostringstream out, err;
-  const std::atomic<bool> stop{false};
-  EXPECT_EQ(tarvo::tool::RunMonitor(settings, out, err, stop), 0) << err.str();
+  const char* mnemonics[] = {"GGA", "RMC", "GSA", "GSV", "VTG", "ZDA", "GLL", "P"};
+  MonitorRun monitor(settings);
+  // Five fixes, and the replies to the three commands.
+  const bool enough = monitor.out.WaitFor([&](const std::string& text) {
+    for (const char* mnemonic : mnemonics) {
+      const std::string decoded =
+          "\"mnemonic\":\"" + std::string(mnemonic) + "\",\"status\":\"decoded\"";
+      if (Occurrences(text, decoded) < 5) return false;
+    }
+    return Occurrences(text, "\"status\":\"reply\"") >= 3;
+  });
+  EXPECT_EQ(monitor.Stop(), 0) << monitor.err.Text();
+  ASSERT_TRUE(enough) << "five fixes and three replies did not come within a minute:\n"
+                      << monitor.out.Text();
 
   std::map<std::string, int> decoded;
   std::map<std::string, int> statuses;
   int replies = 0;
-  std::istringstream lines(out.str());
+  std::istringstream lines(monitor.out.Text());
   std::string line;
   while (std::getline(lines, line)) {
     const auto json = nlohmann::json::parse(line);
@@ -44,30 +101,26 @@ TEST(Monitor, DecodesTheSimulatedStreamAndGetsReplies) {
     if (status == "decoded") ++decoded[json["mnemonic"].get<std::string>()];
   }
   EXPECT_EQ(replies, 3);
-  EXPECT_EQ(statuses["refused"], 0) << out.str();
-  EXPECT_EQ(statuses["unknown"], 0) << out.str();
-  EXPECT_EQ(statuses["framing error"], 0) << out.str();
-  for (const char* mnemonic : {"GGA", "RMC", "GSA", "GSV", "VTG", "ZDA", "GLL", "P"}) {
-    EXPECT_GE(decoded[mnemonic], 5) << mnemonic;
-  }
+  EXPECT_EQ(statuses["refused"], 0) << monitor.out.Text();
+  EXPECT_EQ(statuses["unknown"], 0) << monitor.out.Text();
+  EXPECT_EQ(statuses["framing error"], 0) << monitor.out.Text();
+  for (const char* mnemonic : mnemonics) EXPECT_GE(decoded[mnemonic], 5) << mnemonic;
   EXPECT_GT(decoded["GSV"], decoded["GGA"]);  // the sky takes several GSV messages
 }
 
 TEST(Monitor, StopsWhenTheDeviceGoesAway) {
-  auto running = std::make_unique<RunningSimulator>(0.5);
+  auto running = std::make_unique<RunningSimulator>(0);
   ASSERT_TRUE(running->Opened());
   MonitorSettings settings;
   settings.port.device = running->simulator.DevicePath();
-  std::ostringstream out, err;
-  const std::atomic<bool> stop{false};
-  std::thread closer([&] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(600));
-    running.reset();  // the simulator ends and closes its side of the terminal
-  });
-  const int status = tarvo::tool::RunMonitor(settings, out, err, stop);
-  closer.join();
-  EXPECT_EQ(status, 1);
-  EXPECT_NE(err.str().find("went away"), std::string::npos) << err.str();
+  MonitorRun monitor(settings);
+  ASSERT_TRUE(monitor.out.WaitFor(Decoding)) << monitor.err.Text();
+  running.reset();  // the simulator ends and closes its side of the terminal
+
+  const std::optional<int> status = monitor.EndedWithin(60s);
+  ASSERT_TRUE(status) << "the monitor did not notice the device going away within a minute";
+  EXPECT_EQ(*status, 1);
+  EXPECT_NE(monitor.err.Text().find("went away"), std::string::npos) << monitor.err.Text();
 }
 
 TEST(Monitor, NamesADeviceItCannotOpen) {
@@ -78,18 +131,18 @@ TEST(Monitor, NamesADeviceItCannotOpen) {
   EXPECT_EQ(tarvo::tool::RunMonitor(settings, out, err, stop), 1);
   EXPECT_EQ(err.str(), "tarvo monitor: cannot open /dev/tarvo-no-such-device: no such device\n");
 
-  RunningSimulator running(2);
+  RunningSimulator running(0);
   ASSERT_TRUE(running.Opened());
   MonitorSettings first;
   first.port.device = running.simulator.DevicePath();
-  first.duration_seconds = 1;
-  std::ostringstream first_out, first_err;
-  std::thread holder([&] { tarvo::tool::RunMonitor(first, first_out, first_err, stop); });
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  MonitorRun holder(first);
+  ASSERT_TRUE(holder.out.WaitFor(Decoding)) << holder.err.Text();
+  MonitorSettings second = first;
+  second.duration_seconds = 5;  // should it open after all, it ends and the test fails
   std::ostringstream busy;
-  EXPECT_EQ(tarvo::tool::RunMonitor(first, out, busy, stop), 1);
-  holder.join();
+  EXPECT_EQ(tarvo::tool::RunMonitor(second, out, busy, stop), 1);
   EXPECT_NE(busy.str().find("in use by another program"), std::string::npos) << busy.str();
+  EXPECT_EQ(holder.Stop(), 0) << holder.err.Text();
 }
 
 }  // namespace

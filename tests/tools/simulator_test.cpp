@@ -57,7 +57,7 @@ TEST(DeviceProtocol, AcknowledgesRadioRequestsInAnySplit) {
 
 // The simulator's stream, read from its pseudo-terminal, decodes with nothing refused.
 TEST(Simulator, StreamDecodesWithoutRefusals) {
-  tarvo::tool::ReceiverSimulator simulator({.fixes_per_second = 10, .duration_seconds = 5});
+  tarvo::tool::ReceiverSimulator simulator({.fixes_per_second = 10, .duration_seconds = 0});
   ASSERT_TRUE(simulator.Open()) << simulator.Error();
   const int device = open(simulator.DevicePath().c_str(), O_RDWR | O_NOCTTY);
   ASSERT_GE(device, 0);
@@ -68,8 +68,9 @@ TEST(Simulator, StreamDecodesWithoutRefusals) {
   tarvo::tool::SentenceReporter reporter(report, {});
   tarvo::StreamSplitter splitter;
   std::vector<tarvo::ReceivedPiece> pieces;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(1200);
-  while (std::chrono::steady_clock::now() < deadline) {
+  // A fix's worth of sentences and more; a minute is time enough on the slowest build.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (pieces.size() < 20 && std::chrono::steady_clock::now() < deadline) {
     pollfd watched{device, POLLIN, 0};
     if (poll(&watched, 1, 100) <= 0) continue;
     char buffer[512];
@@ -84,7 +85,7 @@ TEST(Simulator, StreamDecodesWithoutRefusals) {
     EXPECT_EQ(piece.kind, tarvo::ReceivedPiece::kSentence);
     reporter.Line(piece.bytes);
   }
-  EXPECT_GE(reporter.Count("decoded"), 8);
+  EXPECT_GE(reporter.Count("decoded"), 20);
   EXPECT_EQ(reporter.Count("refused"), 0) << report.str();
   EXPECT_EQ(reporter.Count("framing error"), 0) << report.str();
 }

@@ -1,41 +1,36 @@
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <string>
-#include <vector>
 
+#include "tarvo/receiver/split_stream.h"
 #include "tools/tarvo/commands.h"
-#include "tools/tarvo/sentence_report.h"
+#include "tools/tarvo/decode.h"
 
 namespace tarvo::tool {
-namespace {
 
-struct DecodeSettings {
-  std::vector<std::string> files;
-  ReportOptions report;
-};
-
-int RunDecode(const DecodeSettings& settings) {
-  SentenceReporter reporter(std::cout, settings.report);
-  const auto read_all = [&reporter](std::istream& input) {
-    std::string line;
-    while (std::getline(input, line)) reporter.Line(line);
+int RunDecode(const DecodeSettings& settings, std::ostream& out, std::ostream& err) {
+  SentenceReporter reporter(out, settings.report);
+  const auto decode = [&](std::istream& input, const std::string& name) {
+    const bool read =
+        SplitStream(input, [&](const ReceivedPiece& piece) { reporter.Piece(piece); });
+    reporter.EndNoiseLine();
+    if (!read) err << "tarvo decode: cannot read " << name << "\n";
+    return read;
   };
-  if (settings.files.empty()) {
-    read_all(std::cin);
-  }
+  int status = 0;
+  if (settings.files.empty() && !decode(std::cin, "standard input")) status = 1;
   for (const std::string& path : settings.files) {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
-      std::cerr << "tarvo decode: cannot open " << path << "\n";
+      err << "tarvo decode: cannot open " << path << "\n";
       return 1;
     }
-    read_all(file);
+    if (!decode(file, path)) status = 1;
   }
   if (settings.report.stats) reporter.PrintStatistics();
-  return 0;
+  return status;
 }
-
-}  // namespace
 
 void AddDecodeCommand(CLI::App& app, int& exit_status) {
   auto settings = std::make_shared<DecodeSettings>();
@@ -48,7 +43,8 @@ void AddDecodeCommand(CLI::App& app, int& exit_status) {
                     "Also print each decoded sentence as its decoder writes it back");
   command->add_flag("--stats", settings->report.stats,
                     "End with counts per sentence type and per status");
-  command->callback([settings, &exit_status] { exit_status = RunDecode(*settings); });
+  command->callback(
+      [settings, &exit_status] { exit_status = RunDecode(*settings, std::cout, std::cerr); });
 }
 
 }  // namespace tarvo::tool

@@ -76,30 +76,34 @@ int RunMonitor(const MonitorSettings& settings, std::ostream& out, std::ostream&
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   };
   int status = 0;
-  while (!stop.load() &&
-         (settings.duration_seconds <= 0 || elapsed() < settings.duration_seconds)) {
-    const std::optional<ReceivedPiece> piece = port.Take(std::chrono::milliseconds(50));
-    if (!piece) continue;
-    switch (piece->kind) {
-      case ReceivedPiece::kSentence:
-        reporter.Line(piece->bytes);
-        break;
+  const auto report = [&](const ReceivedPiece& piece) {
+    switch (piece.kind) {
       case ReceivedPiece::kReply:
       case ReceivedPiece::kNoReply:
-        ReportSettled(out, err, *piece, settings.report);
-        break;
-      case ReceivedPiece::kNoise:
-        reporter.FramingError(piece->bytes);
+        reporter.EndNoiseLine();
+        ReportSettled(out, err, piece, settings.report);
         break;
       case ReceivedPiece::kDeviceLost:
         err << "tarvo monitor: " << settings.port.device << " went away\n";
         status = 1;
         break;
+      default:
+        reporter.Piece(piece);
+        break;
     }
     out.flush();
-    if (status != 0) break;
+  };
+  while (status == 0 && !stop.load() &&
+         (settings.duration_seconds <= 0 || elapsed() < settings.duration_seconds)) {
+    if (const std::optional<ReceivedPiece> piece = port.Take(std::chrono::milliseconds(50)))
+      report(*piece);
   }
+  // What arrived before the end, and what the port held back until it closed.
   port.Close();
+  while (const std::optional<ReceivedPiece> piece = port.Take(std::chrono::milliseconds(0)))
+    report(*piece);
+  reporter.EndNoiseLine();
+  out.flush();
   if (settings.report.stats) reporter.PrintStatistics();
   return status;
 }

@@ -39,6 +39,7 @@ nlohmann::ordered_json SatellitesAsJson(const tarvo::nmea::SatelliteView& view) 
 }  // namespace
 
 void SentenceReporter::Line(std::string line) {
+  EndNoiseLine();
   while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
   if (line.empty()) {
     ++per_status_["blank"];
@@ -65,15 +66,57 @@ void SentenceReporter::Line(std::string line) {
 }
 
 void SentenceReporter::FramingError(const std::string& line) {
+  EndNoiseLine();
+  ReportFramingError(line.size());
+}
+
+void SentenceReporter::ReportFramingError(std::size_t length) {
   ++per_status_["framing error"];
   if (options_.json) {
     nlohmann::ordered_json json;
     json["status"] = "framing error";
-    json["length"] = line.size();
+    json["length"] = length;
     out_ << json.dump() << "\n";
   } else {
-    out_ << "framing error: a line of " << line.size() << " bytes that no sentence forms\n";
+    out_ << "framing error: a line of " << length << " bytes that no sentence forms\n";
   }
+}
+
+void SentenceReporter::Piece(const ReceivedPiece& piece) {
+  switch (piece.kind) {
+    case ReceivedPiece::kSentence:
+      return Line(piece.bytes);
+    case ReceivedPiece::kNoise:
+      return Noise(piece.bytes);
+    case ReceivedPiece::kReply:
+      EndNoiseLine();
+      ++per_status_["reply"];
+      return;
+    default:
+      return;
+  }
+}
+
+void SentenceReporter::Noise(const std::string& bytes) {
+  if (bytes.empty()) return;
+  const bool starts_sentence = bytes.front() == '$' || bytes.front() == '!';
+  if (noise_line_ended_ || starts_sentence) {
+    EndNoiseLine();
+    noise_like_sentence_ = starts_sentence;
+  }
+  noise_length_ += bytes.size();
+  noise_line_ended_ = bytes.back() == '\n';
+  if (noise_line_ended_) EndNoiseLine();
+}
+
+void SentenceReporter::EndNoiseLine() {
+  noise_line_ended_ = true;
+  if (noise_length_ == 0) return;
+  if (noise_like_sentence_)
+    ReportFramingError(noise_length_);
+  else
+    ++per_status_["not NMEA"];
+  noise_length_ = 0;
 }
 
 void SentenceReporter::Report(const std::string& status, const std::string& reason,
@@ -138,6 +181,7 @@ int SentenceReporter::Count(const std::string& status) const {
 }
 
 void SentenceReporter::PrintStatistics() {
+  EndNoiseLine();
   out_ << "\nsentences by type:\n";
   for (const auto& [mnemonic, count] : per_mnemonic_)
     out_ << "  " << mnemonic << " " << count << "\n";

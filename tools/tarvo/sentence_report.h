@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <ostream>
 #include <string>
@@ -7,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tarvo/nmea/dispatcher/nmea0183.h"
+#include "tarvo/receiver/stream_splitter.h"
 
 namespace tarvo::tool {
 
@@ -26,11 +28,22 @@ class SentenceReporter {
   void Line(std::string line);
   // A line the reader had to cut short or that held bytes no sentence carries.
   void FramingError(const std::string& line);
+  // A piece from the stream splitter: a sentence is decoded, noise goes to Noise, a reply frame
+  // is counted.
+  void Piece(const ReceivedPiece& piece);
+  // Noise from the splitter. A line the splitter cut at its limit comes in several pieces:
+  // they make one line, reported once it ends, by its whole length, as a framing error when it
+  // began like a sentence and counted as not NMEA otherwise (a comment, binary bytes).
+  void Noise(const std::string& bytes);
+  // Reports a noise line the input left open; call before printing anything else, and at the
+  // end.
+  void EndNoiseLine();
   void PrintStatistics();
 
   int Count(const std::string& status) const;
 
  private:
+  void ReportFramingError(std::size_t length);
   void Report(const std::string& status, const std::string& reason, RESPONSE* decoder,
               const std::string& address);
 
@@ -39,6 +52,11 @@ class SentenceReporter {
   CNMEA0183 nmea_;
   std::map<std::string, int> per_status_;
   std::map<std::string, int> per_mnemonic_;
+  // The noise line being read: its length so far, whether it began like a sentence, and
+  // whether its last piece ended it.
+  std::size_t noise_length_ = 0;
+  bool noise_like_sentence_ = false;
+  bool noise_line_ended_ = true;
 };
 
 }  // namespace tarvo::tool

@@ -46,17 +46,18 @@ class Recording : public Connection {
     changed_.notify_all();
   }
 
-  // Waits (at most two seconds) until count blocks have arrived; returns all of them.
+  // Waits (at most a minute: time enough on the slowest build) until count blocks have
+  // arrived; returns all of them.
   std::vector<Bytes> WaitForBlocks(std::size_t count) {
     std::unique_lock lock(mutex_);
-    changed_.wait_for(lock, std::chrono::seconds(2), [&] { return blocks_.size() >= count; });
+    changed_.wait_for(lock, std::chrono::seconds(60), [&] { return blocks_.size() >= count; });
     return blocks_;
   }
-  // All bytes received so far, once at least count have arrived (or two seconds passed).
+  // All bytes received so far, once at least count have arrived (or a minute passed).
   Bytes WaitForBytes(std::size_t count) {
     std::unique_lock lock(mutex_);
     Bytes all;
-    changed_.wait_for(lock, std::chrono::seconds(2), [&] {
+    changed_.wait_for(lock, std::chrono::seconds(60), [&] {
       all.clear();
       for (const Bytes& block : blocks_) all.insert(all.end(), block.begin(), block.end());
       return all.size() >= count;
