@@ -14,11 +14,12 @@ void Pause(unsigned long milliseconds) {
 unsigned long CMySerialPort::WriteToPort(const unsigned char* data, unsigned long length,
                                          int nDrainWaitMs, unsigned long dwPauseBeforeMs,
                                          int bDiscardInput) {
-  if (!m_device.IsOpen() || (!data && length > 0)) return 0;
+  if (!m_device.IsOpen() || m_bDeviceLost || (!data && length > 0)) return 0;
   Pause(dwPauseBeforeMs);
   if (bDiscardInput) m_device.Purge(true, false);
   const long written = length > 0 ? m_device.Write(data, length) : 0;
   if (nDrainWaitMs > 0) m_device.Drain(nDrainWaitMs);
+  vNoteDeviceLoss();
   return written > 0 ? static_cast<unsigned long>(written) : 0;
 }
 

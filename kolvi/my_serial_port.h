@@ -10,7 +10,8 @@ class CMySerialPort : public CSerialPort {
   CMySerialPort() = default;
   ~CMySerialPort() override = default;
 
-  // Writes length bytes in order and returns the count the port took (0 when closed or failed).
+  // Writes length bytes in order and returns the count the port took (0 when closed or failed,
+  // and at once when the device is gone; a write that finds it gone sets m_bDeviceLost).
   // nDrainWaitMs: when positive, waits at most this many milliseconds after the write for the
   //   bytes to leave the port, for a device that switches mode on a command (the radio after
   //   "ST") and must have all of it before anything else is written; 0: returns at once.

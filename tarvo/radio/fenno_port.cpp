@@ -6,6 +6,7 @@
 #include "kolvi/radio_tables.h"
 #include "tarvo/platform/format.h"
 #include "tarvo/radio/internal/frames.h"
+#include "tarvo/serial/open_failure.h"
 
 namespace {
 
@@ -93,6 +94,11 @@ bool IsBareFrameCode(unsigned char code) {
 
 }  // namespace
 
+std::string CFennoPort::OpenFailure() const {
+  if (m_device.IsOpen()) return "";
+  return tarvo::serial::DescribeOpenFailure(strDeviceName(), LastError());
+}
+
 void CFennoPort::vSendCommand(unsigned char code, int bXor, unsigned int payloadLength,
                               const unsigned char* payload, int nPortValue,
                               unsigned long dwPortValue) {
@@ -112,17 +118,16 @@ void CFennoPort::vSendQueryCmd() {
 
 void CFennoPort::WriteToPortOEM(const unsigned char* data, unsigned long length, int nPortValue,
                                 unsigned long dwPortValue) {
-  if (m_bViaOEM) {
-    WriteToPortViaOEM(data, length, nPortValue, dwPortValue);
-  } else {
-    WriteToPort(data, length, nPortValue, dwPortValue, 1);
-  }
+  bWriteOEM(data, length, nPortValue, dwPortValue);
 }
 
-void CFennoPort::WriteToPortViaOEM(const unsigned char* data, unsigned long length, int nPortValue,
-                                   unsigned long dwPortValue) {
-  if (!data) return;
-  vWriteToPort(radio_internal::PassThroughText(data, length), nPortValue, dwPortValue);
+bool CFennoPort::bWriteOEM(const unsigned char* data, unsigned long length, int nPortValue,
+                           unsigned long dwPortValue) {
+  if (!data) return false;
+  if (!m_bViaOEM) return WriteToPort(data, length, nPortValue, dwPortValue, 1) == length;
+  const std::string text = radio_internal::PassThroughText(data, length);
+  return WriteToPort(reinterpret_cast<const unsigned char*>(text.data()), text.size(), nPortValue,
+                     dwPortValue, 0) == text.size();
 }
 
 void CFennoPort::vSetQueue(std::vector<unsigned char> codes) {

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "kolvi/my_serial_port.h"
+#include "tarvo/platform/read_only_file.h"
+#include "tarvo/radio/radio_answer.h"
+#include "tarvo/radio/upload_outcome.h"
 
 // A record the receiver passes on from the radio; copied as an opaque block.
 struct PASSCOMB_LOG {
@@ -26,6 +30,15 @@ class CFennoPort : public CMySerialPort {
  public:
   CFennoPort() = default;
   ~CFennoPort() override = default;
+
+  // One line naming the device and why bOpenPort could not open it, as the receiver's port
+  // words it: "cannot open /dev/ttyUSB0: no such device". Empty while the port is open.
+  std::string OpenFailure() const;
+
+  // Waits at most timeoutMs for the radio's answer to a command just sent: any bytes count,
+  // except whole NMEA sentences of a receiver sharing the line. Returns at once, with
+  // kDeviceGone, when the device goes away before or during the wait.
+  tarvo::RadioAnswer AwaitAnswer(int timeoutMs);
 
   // Writes one radio frame; payloadLength bytes of payload are copied (none when payload is
   // null). A frame carries at most 250 payload bytes: a longer payload sends nothing.
@@ -53,16 +66,22 @@ class CFennoPort : public CMySerialPort {
   // blank: B<n> one byte, W<n> two bytes, L<n> four bytes (low byte first), S<rest of text>.
   // Sends nothing for a text with fewer than two letters, or one whose arguments come to more
   // than 255 bytes (the frame's length byte can't hold it and a cut command would program
-  // wrong values).
+  // wrong values). LastTextRefusal then says why.
   void vSendOrmunString(std::string text, int nPortValue, unsigned long dwPortValue);
+  // Empty when the last vSendOrmunString framed its text and the port took the whole frame;
+  // otherwise why it did not: "the name needs two letters", "the device is gone", ...
+  const std::string& LastTextRefusal() const;
 
   // Frames and writes one firmware block: 128 bytes at the given image offset. Type 5 takes
   // command 49, every other type 44. A null block sends nothing.
   void vUpdateFile(unsigned long offset, const char* block, int firmwareType);
   // Sends the next 128-byte block of the firmware image of the given type: returns the bytes
-  // sent so far, or 0 when the upload has ended. A non-zero restart starts again from the top.
-  // The upload position is shared by the whole process.
+  // sent so far, or 0 when the upload has ended (m_bUpdateDone is then set, whether it ended
+  // well or not: UpdateOutcome tells). A non-zero restart starts again from the top. Each port
+  // runs its own upload. The last block of an image that is not whole blocks is padded with
+  // FF, the erased state of flash.
   unsigned long dwUpdateFileCmd(int firmwareType, int restart);
+  tarvo::UploadOutcome UpdateOutcome() const;
 
   unsigned char m_byRhValue1 = 0;
   unsigned char m_byRhValue2 = 0;
@@ -74,9 +93,25 @@ class CFennoPort : public CMySerialPort {
   unsigned char m_bUpdateDone = 0;
 
  private:
-  void WriteToPortViaOEM(const unsigned char* data, unsigned long length, int nPortValue,
-                         unsigned long dwPortValue);
+  // The writes of WriteToPortOEM: true when the port took every byte.
+  bool bWriteOEM(const unsigned char* data, unsigned long length, int nPortValue,
+                 unsigned long dwPortValue);
+  bool bSendFirmwareBlock(unsigned long offset, const char* block, int firmwareType);
+  // Takes the image of the type as the one to send; the length stays 0 when there is none.
+  void vLoadImage(int type);
+  // Copies count bytes of the image at the upload's offset; false when the file failed.
+  bool bCopyImage(unsigned char* block, std::uint32_t count);
+  void vEndUpload(tarvo::UploadOutcome outcome);
   void vSetQueue(std::vector<unsigned char> codes);
   // Acts on one code; true when the next entry is to be sent in the same call.
   bool bSendCode(unsigned char code);
+
+  std::string m_strTextRefusal;
+
+  // The firmware upload of this port.
+  tarvo::UploadOutcome m_updateOutcome = tarvo::UploadOutcome::kNotStarted;
+  std::uint32_t m_dwUpdateOffset = 0;
+  std::uint32_t m_dwUpdateLength = 0;
+  const unsigned char* m_pUpdateImage = nullptr;  // a resource's own bytes, never copied
+  platform::ReadOnlyFile m_fileFirmware;          // or the image file beside the program
 };

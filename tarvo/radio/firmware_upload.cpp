@@ -30,48 +30,44 @@ int ImageIdOf(int type) {
   return type >= 0 && type < static_cast<int>(std::size(kImageIds)) ? kImageIds[type] : 0;
 }
 
-// The upload, shared by every radio port of the process: one runs at a time.
-std::uint32_t s_dwUpdateOffset = 0;
-std::uint32_t s_dwUpdateLength = 0;
-const unsigned char* s_pUpdateImage = nullptr;  // the resource's own bytes, never copied
-platform::ReadOnlyFile s_fileFirmware;          // closed when the library is unloaded
-
 std::string FirmwareFilePath() {
   const std::string program = platform::ExecutablePath();
   if (program.empty()) return "";
   return platform::JoinPath(strGetPath(program.c_str()), kFirmwareFile);
 }
 
-// Takes the image of the type as the one to send; its length stays 0 when there is none.
-void LoadImage(int type) {
-  s_pUpdateImage = nullptr;
-  s_dwUpdateLength = 0;
-  s_fileFirmware.Close();
-  if (type == kFileType) {
-    const std::string path = FirmwareFilePath();
-    if (path.empty() || !s_fileFirmware.Open(path) || !s_fileFirmware.SeekToStart()) return;
-    const std::int64_t length = s_fileFirmware.Length();
-    if (length < 0 || length > UINT32_MAX) return s_fileFirmware.Close();
-    s_dwUpdateLength = static_cast<std::uint32_t>(length);
-    return;
-  }
-  const int id = ImageIdOf(type);
-  const platform::Resource* image = id ? platform::FindResource(kResourceType, id) : nullptr;
-  if (!image || !image->data) return;
-  s_pUpdateImage = image->data;
-  s_dwUpdateLength = static_cast<std::uint32_t>(std::min<std::size_t>(image->size, UINT32_MAX));
-}
-
-// Reads exactly count bytes of the file image; false on a read error or an early end (the
-// file shrank since its length was taken).
-bool ReadFromFile(unsigned char* block, std::uint32_t count) {
-  return s_fileFirmware.IsOpen() && s_fileFirmware.Read(block, count) == static_cast<long>(count);
-}
-
 }  // namespace
 
+namespace tarvo {
+
+const char* UploadOutcomeText(UploadOutcome outcome) {
+  switch (outcome) {
+    case UploadOutcome::kNotStarted:
+      return "not started";
+    case UploadOutcome::kRunning:
+      return "running";
+    case UploadOutcome::kComplete:
+      return "complete";
+    case UploadOutcome::kNoImage:
+      return "no image for the type";
+    case UploadOutcome::kReadFailed:
+      return "the image file could not be read";
+    case UploadOutcome::kNotWritten:
+      return "the port did not take a block";
+    case UploadOutcome::kStopped:
+      return "stopped before the end";
+  }
+  return "unknown";
+}
+
+}  // namespace tarvo
+
 void CFennoPort::vUpdateFile(unsigned long offset, const char* block, int firmwareType) {
-  if (!block) return;
+  bSendFirmwareBlock(offset, block, firmwareType);
+}
+
+bool CFennoPort::bSendFirmwareBlock(unsigned long offset, const char* block, int firmwareType) {
+  if (!block) return false;
   const unsigned char command =
       firmwareType == kSmallImageType ? kSmallImageCommand : kImageCommand;
   // The offset goes high byte first, and only its low 16 bits.
@@ -79,45 +75,96 @@ void CFennoPort::vUpdateFile(unsigned long offset, const char* block, int firmwa
                               static_cast<unsigned char>((offset >> 8) & 0xFF),
                               static_cast<unsigned char>(offset & 0xFF)};
   frame.insert(frame.end(), block, block + kBlockSize);
-  WriteToPortOEM(frame.data(), frame.size(), 0, 0);
+  return bWriteOEM(frame.data(), frame.size(), 0, 0);
+}
+
+void CFennoPort::vLoadImage(int type) {
+  m_pUpdateImage = nullptr;
+  m_dwUpdateLength = 0;
+  m_fileFirmware.Close();
+  if (type == kFileType) {
+    const std::string path = FirmwareFilePath();
+    if (path.empty() || !m_fileFirmware.Open(path) || !m_fileFirmware.SeekToStart()) return;
+    const std::int64_t length = m_fileFirmware.Length();
+    if (length < 0 || length > UINT32_MAX) return m_fileFirmware.Close();
+    m_dwUpdateLength = static_cast<std::uint32_t>(length);
+    return;
+  }
+  const int id = ImageIdOf(type);
+  const platform::Resource* image = id ? platform::FindResource(kResourceType, id) : nullptr;
+  if (!image || !image->data) return;
+  m_pUpdateImage = image->data;
+  m_dwUpdateLength = static_cast<std::uint32_t>(std::min<std::size_t>(image->size, UINT32_MAX));
+}
+
+bool CFennoPort::bCopyImage(unsigned char* block, std::uint32_t count) {
+  if (m_pUpdateImage) {
+    std::copy_n(m_pUpdateImage + m_dwUpdateOffset, count, block);
+    return true;
+  }
+  // Exactly count bytes, or the file shrank since its length was taken.
+  return m_fileFirmware.IsOpen() && m_fileFirmware.Read(block, count) == static_cast<long>(count);
+}
+
+void CFennoPort::vEndUpload(tarvo::UploadOutcome outcome) {
+  m_fileFirmware.Close();
+  m_pUpdateImage = nullptr;
+  m_dwUpdateOffset = 0;
+  m_dwUpdateLength = 0;
+  m_updateOutcome = outcome;
+  m_bUpdateDone = 1;
 }
 
 unsigned long CFennoPort::dwUpdateFileCmd(int firmwareType, int restart) {
+  using tarvo::UploadOutcome;
   if (restart) {
-    s_dwUpdateOffset = 0;
+    m_dwUpdateOffset = 0;
     m_bUpdateDone = 0;
+    m_updateOutcome = UploadOutcome::kNotStarted;
   }
   if (m_bUpdateDone) {
-    s_dwUpdateOffset = 0;
+    // A caller that set the flag itself stopped the upload.
+    if (m_updateOutcome == UploadOutcome::kRunning) vEndUpload(UploadOutcome::kStopped);
     return 0;
   }
-  if (s_dwUpdateOffset == 0) LoadImage(firmwareType);
-
-  unsigned char block[kBlockSize];
-  const char* bytes = reinterpret_cast<const char*>(block);
+  if (m_updateOutcome != UploadOutcome::kRunning) {
+    m_dwUpdateOffset = 0;
+    vLoadImage(firmwareType);
+    if (m_dwUpdateLength == 0) {
+      vEndUpload(UploadOutcome::kNoImage);
+      return 0;
+    }
+    m_updateOutcome = UploadOutcome::kRunning;
+  }
   const std::uint32_t remaining =
-      s_dwUpdateLength > s_dwUpdateOffset ? s_dwUpdateLength - s_dwUpdateOffset : 0;
-  bool ended = remaining < kBlockSize;
-  if (!ended && s_pUpdateImage) {
-    vUpdateFile(s_dwUpdateOffset, reinterpret_cast<const char*>(s_pUpdateImage + s_dwUpdateOffset),
-                firmwareType);
-  } else if (!ended && ReadFromFile(block, kBlockSize)) {
-    vUpdateFile(s_dwUpdateOffset, bytes, 0);  // file blocks always take the common command
-  } else if (!ended) {
-    ended = true;  // the file failed or shrank: stop rather than send stale bytes
-  } else if (remaining > 0 && s_fileFirmware.IsOpen()) {
-    // The last, short block of a file image; a resource image is whole blocks.
-    std::fill(std::begin(block), std::end(block), kPadding);
-    if (ReadFromFile(block, remaining)) vUpdateFile(s_dwUpdateOffset, bytes, 0);
-  }
-  if (ended) {
-    s_fileFirmware.Close();
-    s_pUpdateImage = nullptr;
-    s_dwUpdateOffset = 0;
-    s_dwUpdateLength = 0;
-    m_bUpdateDone = 1;
+      m_dwUpdateLength > m_dwUpdateOffset ? m_dwUpdateLength - m_dwUpdateOffset : 0;
+  if (remaining == 0) {
+    vEndUpload(UploadOutcome::kComplete);
     return 0;
   }
-  s_dwUpdateOffset += kBlockSize;
-  return s_dwUpdateOffset;
+  // A short last block is padded; a file that fails or shrinks stops the upload rather than
+  // send stale bytes.
+  unsigned char block[kBlockSize];
+  const std::uint32_t count = std::min(remaining, kBlockSize);
+  std::fill(std::begin(block), std::end(block), kPadding);
+  if (!bCopyImage(block, count)) {
+    vEndUpload(UploadOutcome::kReadFailed);
+    return 0;
+  }
+  // File blocks always take the common command.
+  const int commandType = m_pUpdateImage ? firmwareType : 0;
+  if (!bSendFirmwareBlock(m_dwUpdateOffset, reinterpret_cast<const char*>(block), commandType)) {
+    vEndUpload(UploadOutcome::kNotWritten);
+    return 0;
+  }
+  if (count < kBlockSize) {
+    vEndUpload(UploadOutcome::kComplete);
+    return 0;
+  }
+  m_dwUpdateOffset += kBlockSize;
+  return m_dwUpdateOffset;
+}
+
+tarvo::UploadOutcome CFennoPort::UpdateOutcome() const {
+  return m_updateOutcome;
 }

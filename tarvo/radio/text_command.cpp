@@ -1,5 +1,6 @@
 #include <cctype>
 #include <cstdint>
+#include <string>
 
 #include "tarvo/radio/fenno_port.h"
 #include "tarvo/radio/internal/frames.h"
@@ -47,12 +48,16 @@ int WidthOf(char kind) {
 
 }  // namespace
 
-bool EncodeTextCommand(const std::string& whole, Frame& frame) {
+bool EncodeTextCommand(const std::string& whole, Frame& frame, std::string* refusal) {
+  const auto refuse = [refusal](std::string why) {
+    if (refusal) *refusal = std::move(why);
+    return false;
+  };
   const std::string text = whole.substr(0, whole.find('\0'));
   frame.assign({kDollar, kDollar});
   std::size_t at = 0;
   for (int letters = 0; letters < 2; ++at) {
-    if (at >= text.size()) return false;
+    if (at >= text.size()) return refuse("the name needs two letters");
     if (IsLetter(text[at])) {
       frame.push_back(static_cast<unsigned char>(text[at]));
       ++letters;
@@ -85,7 +90,10 @@ bool EncodeTextCommand(const std::string& whole, Frame& frame) {
   }
 
   const std::size_t arguments = frame.size() - 6;
-  if (arguments > kMostArgumentBytes) return false;
+  if (arguments > kMostArgumentBytes) {
+    return refuse("the arguments come to " + std::to_string(arguments) + " bytes, more than the " +
+                  std::to_string(kMostArgumentBytes) + " a command carries");
+  }
   frame[5] = static_cast<unsigned char>(arguments);
   frame.push_back(XorFrom(frame, 2));
   frame.push_back(0x0D);
@@ -96,7 +104,19 @@ bool EncodeTextCommand(const std::string& whole, Frame& frame) {
 }  // namespace radio_internal
 
 void CFennoPort::vSendOrmunString(std::string text, int nPortValue, unsigned long dwPortValue) {
+  m_strTextRefusal.clear();
   radio_internal::Frame frame;
-  if (!radio_internal::EncodeTextCommand(text, frame)) return;
-  WriteToPort(frame.data(), frame.size(), nPortValue, dwPortValue, 1);
+  if (!radio_internal::EncodeTextCommand(text, frame, &m_strTextRefusal)) return;
+  if (WriteToPort(frame.data(), frame.size(), nPortValue, dwPortValue, 1) == frame.size()) return;
+  if (m_bDeviceLost) {
+    m_strTextRefusal = "the device is gone";
+  } else if (!m_device.IsOpen()) {
+    m_strTextRefusal = "the port is not open";
+  } else {
+    m_strTextRefusal = "the port did not take it (" + LastError().Text() + ")";
+  }
+}
+
+const std::string& CFennoPort::LastTextRefusal() const {
+  return m_strTextRefusal;
 }

@@ -41,7 +41,7 @@ void ExpectSteps(CFennoPort& port, const test_support::PseudoTerminal& terminal,
   for (std::size_t i = 0; i < steps.size(); ++i) {
     EXPECT_EQ(port.nSendCommandArray(), left) << "step " << i;
     EXPECT_EQ(terminal.Receive(steps[i].size()), steps[i]) << "step " << i;
-    EXPECT_TRUE(terminal.Receive(1, 20).empty()) << "step " << i;
+    EXPECT_TRUE(test_support::NothingMoreSent(port, terminal)) << "step " << i;
     --left;
   }
   EXPECT_EQ(port.nSendCommandArray(), 0);
@@ -98,7 +98,7 @@ void ExpectCalls(CFennoPort& port, const test_support::PseudoTerminal& terminal,
   for (std::size_t i = 0; i < calls.size(); ++i) {
     EXPECT_EQ(port.nSendCommandArray(), results[i]) << "call " << i;
     EXPECT_EQ(terminal.Receive(calls[i].size()), calls[i]) << "call " << i;
-    EXPECT_TRUE(terminal.Receive(1, 20).empty()) << "call " << i;
+    EXPECT_TRUE(test_support::NothingMoreSent(port, terminal)) << "call " << i;
   }
   EXPECT_EQ(port.nSendCommandArray(), 0);
 }

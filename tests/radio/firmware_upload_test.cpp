@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -44,13 +45,6 @@ Bytes Slice(const Bytes& image, std::size_t offset) {
 
 class FirmwareUploadTest : public test_support::RadioLinkTest {
  protected:
-  // The upload position is process-wide: end whatever upload a test left running.
-  void TearDown() override {
-    port.vClosePort();  // the remaining blocks go nowhere
-    while (port.dwUpdateFileCmd(0, 0) != 0) {
-    }
-  }
-
   // Runs the whole upload of an image already started by nothing: count blocks, then the end.
   void ExpectWholeUpload(int type, const Bytes& image, std::uint8_t command) {
     const std::size_t blocks = image.size() / kBlock;
@@ -61,6 +55,7 @@ class FirmwareUploadTest : public test_support::RadioLinkTest {
     }
     EXPECT_EQ(port.dwUpdateFileCmd(type, 0), 0u);
     EXPECT_EQ(port.m_bUpdateDone, 1);
+    EXPECT_EQ(port.UpdateOutcome(), tarvo::UploadOutcome::kComplete);
     EXPECT_TRUE(Quiet());
   }
 
@@ -103,6 +98,7 @@ TEST_F(FirmwareUploadTest, TypesWithoutAnImageEndAtOnce) {
   for (int type : {3, 23, 26, -1, 1000, 4}) {
     EXPECT_EQ(port.dwUpdateFileCmd(type, 1), 0u) << type;
     EXPECT_EQ(port.m_bUpdateDone, 1) << type;
+    EXPECT_EQ(port.UpdateOutcome(), tarvo::UploadOutcome::kNoImage) << type;
     EXPECT_TRUE(Quiet()) << type;
   }
 }
@@ -138,6 +134,91 @@ TEST_F(FirmwareUploadTest, BlockCarriesTheLowSixteenBitsOfItsOffsetHighByteFirst
   EXPECT_EQ(Next(133), Block(44, 0x80, bytes));
   port.vUpdateFile(0, nullptr, 0);
   EXPECT_TRUE(Quiet());
+}
+
+TEST_F(FirmwareUploadTest, AnUploadThatFailsSaysSoWhereOneThatEndedWellSaysComplete) {
+  EXPECT_EQ(port.UpdateOutcome(), tarvo::UploadOutcome::kNotStarted);
+  EXPECT_EQ(port.dwUpdateFileCmd(0, 1), kBlock);
+  EXPECT_EQ(port.UpdateOutcome(), tarvo::UploadOutcome::kRunning);
+  terminal.Receive(133);
+
+  // The port closes in the middle: the next block is not sent, and the end says so.
+  port.vClosePort();
+  EXPECT_EQ(port.dwUpdateFileCmd(0, 0), 0u);
+  EXPECT_EQ(port.m_bUpdateDone, 1);
+  EXPECT_EQ(port.UpdateOutcome(), tarvo::UploadOutcome::kNotWritten);
+  EXPECT_EQ(port.dwUpdateFileCmd(0, 0), 0u);
+  EXPECT_EQ(port.UpdateOutcome(), tarvo::UploadOutcome::kNotWritten);
+
+  // A caller that sets the flag itself stops the upload it runs.
+  ASSERT_EQ(port.bOpenPort(terminal.Name(), 9600), 1);
+  EXPECT_EQ(port.dwUpdateFileCmd(5, 1), kBlock);
+  terminal.Receive(133);
+  port.m_bUpdateDone = 1;
+  EXPECT_EQ(port.dwUpdateFileCmd(5, 0), 0u);
+  EXPECT_EQ(port.UpdateOutcome(), tarvo::UploadOutcome::kStopped);
+  port.m_bUpdateDone = 0;  // and one that clears it begins again from the top
+  EXPECT_EQ(port.dwUpdateFileCmd(5, 0), kBlock);
+  EXPECT_EQ(Next(133), Block(49, 0, Slice(small_, 0)));
+}
+
+TEST_F(FirmwareUploadTest, AnImageOfPartBlocksEndsWithItsLastBytesPadded) {
+  const Bytes odd = Image(300, 9);
+  const platform::ResourceModule module{"part blocks",
+                                        {{"IDR_RADF", 1000, odd.data(), odd.size()}}};
+  const platform::ResourceChainLink link{module};
+  EXPECT_EQ(port.dwUpdateFileCmd(0, 1), 128u);
+  EXPECT_EQ(port.dwUpdateFileCmd(0, 0), 256u);
+  EXPECT_EQ(terminal.Receive(266),
+            Joined({Block(44, 0, Slice(odd, 0)), Block(44, 128, Slice(odd, 128))}));
+  EXPECT_EQ(port.dwUpdateFileCmd(0, 0), 0u);
+  Bytes tail(odd.begin() + 256, odd.end());
+  tail.resize(kBlock, 0xFF);
+  EXPECT_EQ(Next(133), Block(44, 256, tail));
+  EXPECT_EQ(port.UpdateOutcome(), tarvo::UploadOutcome::kComplete);
+}
+
+// Each port runs its own upload: two at once, each with its own image, neither disturbs the
+// other's position.
+TEST_F(FirmwareUploadTest, TwoPortsUploadAtOnce) {
+  test_support::PseudoTerminal other_terminal;
+  CFennoPort other;
+  ASSERT_EQ(other.bOpenPort(other_terminal.Name(), 9600), 1);
+  struct Upload {
+    CFennoPort& port;
+    const test_support::PseudoTerminal& far_end;
+    int type;
+    const Bytes& image;
+    std::uint8_t command;
+  };
+  const auto run = [](const Upload& upload, std::shared_future<void> go) {
+    go.wait();
+    std::vector<std::string> faults;
+    const std::size_t blocks = upload.image.size() / kBlock;
+    for (std::size_t i = 0; i <= blocks && faults.size() < 5; ++i) {
+      const unsigned long sent = upload.port.dwUpdateFileCmd(upload.type, i == 0);
+      const unsigned long expected = i < blocks ? (i + 1) * kBlock : 0;
+      if (sent != expected) {
+        faults.push_back("call " + std::to_string(i) + " answered " + std::to_string(sent));
+      }
+      if (i == blocks) break;
+      if (upload.far_end.Receive(133) !=
+          Block(upload.command, i * kBlock, Slice(upload.image, i * kBlock))) {
+        faults.push_back("block " + std::to_string(i) + " differs");
+      }
+    }
+    if (upload.port.UpdateOutcome() != tarvo::UploadOutcome::kComplete)
+      faults.push_back("not complete");
+    return faults;
+  };
+  std::promise<void> go;
+  std::shared_future<void> ready = go.get_future().share();
+  auto first = std::async(std::launch::async, run, Upload{port, terminal, 0, full_, 44}, ready);
+  auto second =
+      std::async(std::launch::async, run, Upload{other, other_terminal, 5, small_, 49}, ready);
+  go.set_value();
+  EXPECT_EQ(first.get(), std::vector<std::string>{});
+  EXPECT_EQ(second.get(), std::vector<std::string>{});
 }
 
 TEST(FirmwareResourceTypes, EachTypeTakesItsOwnImage) {
@@ -225,6 +306,7 @@ TEST(FirmwareFileUpload, ReadsTheFileBesideTheProgram) {
   tail.resize(kBlock, 0xFF);
   EXPECT_EQ(receive(), Block(44, 256, tail));
   EXPECT_EQ(port.m_bUpdateDone, 1);
+  EXPECT_EQ(port.UpdateOutcome(), tarvo::UploadOutcome::kComplete);
   EXPECT_FALSE(file.IsOpenHere());
 
   // 256 bytes: two blocks, and the third call only ends the upload.
@@ -235,7 +317,7 @@ TEST(FirmwareFileUpload, ReadsTheFileBesideTheProgram) {
   EXPECT_EQ(terminal.Receive(266),
             Joined({Block(44, 0, Slice(two_blocks, 0)), Block(44, 128, Slice(two_blocks, 128))}));
   EXPECT_EQ(port.dwUpdateFileCmd(14, 0), 0u);
-  EXPECT_TRUE(terminal.Receive(1, 30).empty());
+  EXPECT_TRUE(test_support::NothingMoreSent(port, terminal));
   EXPECT_FALSE(file.IsOpenHere());
 
   // A restart reopens the file and reads it from the start.
@@ -256,18 +338,21 @@ TEST(FirmwareFileUpload, ReadsTheFileBesideTheProgram) {
     file.Shrink(shrunk);
     EXPECT_EQ(port.dwUpdateFileCmd(14, 0), 0u) << shrunk;
     EXPECT_EQ(port.m_bUpdateDone, 1);
-    EXPECT_TRUE(terminal.Receive(1, 30).empty()) << shrunk;
+    EXPECT_EQ(port.UpdateOutcome(), tarvo::UploadOutcome::kReadFailed) << shrunk;
+    EXPECT_TRUE(test_support::NothingMoreSent(port, terminal)) << shrunk;
     EXPECT_FALSE(file.IsOpenHere()) << shrunk;
   }
 
   // A file that can't be read (here a folder of that name) or isn't there sends nothing.
   file.MakeFolder();
   EXPECT_EQ(port.dwUpdateFileCmd(14, 1), 0u);
+  EXPECT_EQ(port.UpdateOutcome(), tarvo::UploadOutcome::kReadFailed);
   EXPECT_FALSE(file.IsOpenHere());
   file.Remove();
   EXPECT_EQ(port.dwUpdateFileCmd(14, 1), 0u);
   EXPECT_EQ(port.m_bUpdateDone, 1);
-  EXPECT_TRUE(terminal.Receive(1, 30).empty());
+  EXPECT_EQ(port.UpdateOutcome(), tarvo::UploadOutcome::kNoImage);
+  EXPECT_TRUE(test_support::NothingMoreSent(port, terminal));
 }
 
 }  // namespace

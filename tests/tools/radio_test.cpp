@@ -1,20 +1,33 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "platform/support/pseudo_terminal.h"
+#include "radio/support/wait_limits.h"
 #include "tarvo/platform/resources.h"
+#include "tarvo/radio/fenno_port.h"
 #include "tools/support/running_simulator.h"
+#include "tools/tarvo/monitor.h"
 #include "tools/tarvo/radio.h"
 #include "tools/tarvo/simulator.h"
 
 namespace {
 
 using tarvo::tool::RadioSettings;
+using test_support::Bytes;
+using test_support::PseudoTerminal;
 using SimulatorThread = test_support::RunningSimulator;
+using Clock = std::chrono::steady_clock;
+
+using test_support::kEndedByTheLoss;
+using test_support::kFewProcessorSeconds;
+using test_support::kLongWaitMs;
+using test_support::ThreadCpuTime;
 
 TEST(RadioCommand, FirmwareUploadRunsToCompletion) {
   // A radio image linked into the resource chain as the library's own would be.
@@ -66,7 +79,124 @@ TEST(RadioCommand, ReportsWhatItCannotDo) {
   settings.device = "/dev/tarvo-no-such-device";
   std::ostringstream missing;
   EXPECT_EQ(tarvo::tool::RunRadio(settings, out, missing), 1);
-  EXPECT_EQ(missing.str(), "tarvo radio: cannot open /dev/tarvo-no-such-device\n");
+  EXPECT_EQ(missing.str(), "tarvo radio: cannot open /dev/tarvo-no-such-device: no such device\n");
+}
+
+// What the monitor says after its name, for a device it cannot open.
+std::string MonitorOpenFailure(const std::string& device, unsigned long baud) {
+  tarvo::tool::MonitorSettings settings;
+  settings.port.device = device;
+  settings.port.baud = baud;
+  std::ostringstream out, err;
+  const std::atomic<bool> stop{false};
+  EXPECT_EQ(tarvo::tool::RunMonitor(settings, out, err, stop), 1);
+  return err.str().substr(err.str().find(':') + 1);
+}
+
+TEST(RadioCommand, GivesTheMonitorsReasonForADeviceItCannotOpen) {
+  PseudoTerminal held;
+  CFennoPort holder;
+  ASSERT_EQ(holder.bOpenPort(held.Name(), 9600), 1);
+  PseudoTerminal free_terminal;
+  struct Row {
+    std::string device;
+    unsigned long baud;
+    const char* reason;
+  };
+  const Row rows[] = {
+      {"/dev/tarvo-no-such-device", 115200, "no such device"},
+      {held.Name(), 115200, "in use by another program"},
+      {free_terminal.Name(), 12345, "Invalid argument"},
+  };
+  for (const Row& row : rows) {
+    RadioSettings settings;
+    settings.device = row.device;
+    settings.baud = row.baud;
+    settings.texts = {"SI"};
+    std::ostringstream out, err;
+    EXPECT_EQ(tarvo::tool::RunRadio(settings, out, err), 1);
+    EXPECT_EQ(err.str(), "tarvo radio:" + MonitorOpenFailure(row.device, row.baud));
+    EXPECT_NE(err.str().find(row.reason), std::string::npos) << err.str();
+    EXPECT_EQ(out.str(), "");
+  }
+}
+
+TEST(RadioCommand, TextTheFramerRefusesIsReportedNotSentAtOnce) {
+  SimulatorThread running(30);
+  RadioSettings settings;
+  settings.device = running.simulator.DevicePath();
+  settings.texts = {"S", "XY,S" + std::string(300, 'a'), "SI"};
+  settings.reply_timeout_ms = kLongWaitMs;
+  std::ostringstream out, err;
+  const auto start = Clock::now();
+  EXPECT_EQ(tarvo::tool::RunRadio(settings, out, err), 1);
+  EXPECT_LT(Clock::now() - start, kEndedByTheLoss) << "a text never sent was waited for";
+  EXPECT_EQ(out.str(), "S: not sent: the name needs two letters\n" + settings.texts[1] +
+                           ": not sent: the arguments come to 300 bytes, more than the 255 a "
+                           "command carries\nSI: answered 06\n");
+}
+
+// A radio that answers each firmware block, then goes away after a few; a radio that goes
+// away without answering at all when blocks is 0.
+class VanishingRadio {
+ public:
+  VanishingRadio(std::size_t request_length, int answers)
+      : thread_([this, request_length, answers] {
+          for (int i = 0; i <= answers; ++i) {
+            if (terminal_.Receive(request_length, kLongWaitMs).size() != request_length) break;
+            if (i < answers) terminal_.Send(Bytes{0x06});
+          }
+          terminal_.CloseMaster();
+        }) {}
+  ~VanishingRadio() { thread_.join(); }
+  const std::string& Name() const { return terminal_.Name(); }
+
+ private:
+  PseudoTerminal terminal_;
+  std::thread thread_;
+};
+
+TEST(RadioCommand, ReportsTheDeviceGoingAwayInsteadOfWaitingOutTheTime) {
+  struct Row {
+    std::vector<std::string> texts;
+    int firmware_type;
+    std::size_t request_length;
+    int answers;
+    std::string out, err;
+  };
+  const Row rows[] = {
+      {{"SI", "RH"}, -1, 9, 0, "SI: device gone\n", ""},
+      {{}, 0, 133, 3, "", "tarvo radio: the block at offset 384: device gone\n"},
+  };
+  std::vector<unsigned char> image(65536, 0x11);
+  const platform::ResourceModule module("test firmware",
+                                        {{"IDR_RADF", 1000, image.data(), image.size()}});
+  const platform::ResourceChainLink link(module);
+  for (const Row& row : rows) {
+    std::ostringstream out, err;
+    int status = 0;
+    Clock::duration waited{};
+    std::chrono::nanoseconds cpu{};
+    {
+      VanishingRadio radio(row.request_length, row.answers);
+      RadioSettings settings;
+      settings.device = radio.Name();
+      settings.texts = row.texts;
+      settings.firmware_type = row.firmware_type;
+      settings.reply_timeout_ms = kLongWaitMs;
+      settings.progress = false;
+      const auto start = Clock::now();
+      const auto cpu_start = ThreadCpuTime();
+      status = tarvo::tool::RunRadio(settings, out, err);
+      cpu = ThreadCpuTime() - cpu_start;
+      waited = Clock::now() - start;
+    }
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(out.str(), row.out);
+    EXPECT_EQ(err.str(), row.err);
+    EXPECT_LT(waited, kEndedByTheLoss) << "the wait outlasted the device";
+    EXPECT_LT(cpu, kFewProcessorSeconds);
+  }
 }
 
 }  // namespace

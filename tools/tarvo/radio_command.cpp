@@ -11,40 +11,15 @@
 namespace tarvo::tool {
 namespace {
 
+using tarvo::RadioAnswer;
+using tarvo::UploadOutcome;
+
 const std::map<std::string, void (CFennoPort::*)()> kSequences = {
     {"write", &CFennoPort::vBuildWriteCmd},
     {"write-f", &CFennoPort::vBuildWriteFCmd},
     {"end", &CFennoPort::vBuildEndWrite},
     {"gps", &CFennoPort::vBuildWriteGPSCmd},
 };
-
-// The radio answers each step; what it answers is the radio's own business, so any bytes
-// within the time count as taken. A receiver that shares the line may send a sentence or two
-// before it falls silent: whole sentences are not an answer. Returns the answer, empty when
-// none came.
-std::string AwaitAnswer(CFennoPort& port, int timeout_ms) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
-  std::string received;
-  for (;;) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-        deadline - std::chrono::steady_clock::now());
-    if (left.count() <= 0) return {};
-    unsigned char buffer[256];
-    const unsigned long count =
-        port.dwReadFromPort(buffer, sizeof buffer, static_cast<unsigned long>(left.count()));
-    received.append(reinterpret_cast<const char*>(buffer), count);
-    // Drop whole sentences; keep a sentence still arriving until its line end.
-    std::size_t start;
-    while ((start = received.find('$')) != std::string::npos) {
-      const std::size_t end = received.find("\r\n", start);
-      if (end == std::string::npos) break;
-      received.erase(start, end + 2 - start);
-    }
-    const std::size_t partial = received.find('$');
-    const std::string answer = received.substr(0, partial);
-    if (!answer.empty()) return answer;
-  }
-}
 
 std::string AsHex(const std::string& bytes) {
   std::string text;
@@ -61,18 +36,39 @@ class ProgressBar {
     if (!enabled_ || total == 0) return;
     const int width = 30;
     const int filled = static_cast<int>(std::min(done, total) * width / total);
+    shown_ = true;
     err_ << "\r" << what_ << " [" << std::string(filled, '#') << std::string(width - filled, ' ')
          << "] " << std::min(done, total) * 100 / total << "%" << std::flush;
   }
+  // Ends the bar's line, if one was drawn.
   void Finish() {
-    if (enabled_) err_ << "\n";
+    if (shown_) err_ << "\n";
+    shown_ = false;
   }
 
  private:
   std::ostream& err_;
   bool enabled_;
   std::string what_;
+  bool shown_ = false;
 };
+
+// What became of a step that got no answer: "device gone", "no answer", ...
+std::string Unanswered(const RadioAnswer& answer) {
+  switch (answer.outcome) {
+    case RadioAnswer::kDeviceGone:
+      return "device gone";
+    case RadioAnswer::kPortClosed:
+      return "port closed";
+    default:
+      return "no answer";
+  }
+}
+
+std::string Described(const RadioAnswer& answer) {
+  return answer.outcome == RadioAnswer::kAnswered ? "answered " + AsHex(answer.bytes)
+                                                  : Unanswered(answer);
+}
 
 int RunSequence(CFennoPort& port, const RadioSettings& settings, std::ostream& out,
                 std::ostream& err) {
@@ -82,10 +78,11 @@ int RunSequence(CFennoPort& port, const RadioSettings& settings, std::ostream& o
   int left = 0;
   while ((left = port.nSendCommandArray()) != 0) {
     bar.Show(static_cast<unsigned long>(total - left + 1), static_cast<unsigned long>(total));
-    if (AwaitAnswer(port, settings.reply_timeout_ms).empty()) {
+    const RadioAnswer answer = port.AwaitAnswer(settings.reply_timeout_ms);
+    if (answer.outcome != RadioAnswer::kAnswered) {
       bar.Finish();
-      err << "tarvo radio: the radio did not answer step " << total - left + 1 << " of " << total
-          << "\n";
+      err << "tarvo radio: step " << total - left + 1 << " of " << total << ": "
+          << Unanswered(answer) << "\n";
       return 1;
     }
   }
@@ -99,26 +96,35 @@ int RunFirmware(CFennoPort& port, const RadioSettings& settings, std::ostream& o
   ProgressBar bar(err, settings.progress,
                   "firmware type " + std::to_string(settings.firmware_type));
   unsigned long sent = port.dwUpdateFileCmd(settings.firmware_type, 1);
-  if (sent == 0) {
-    err << "tarvo radio: no firmware image for type " << settings.firmware_type
-        << (settings.firmware_type == 14 ? " (RadioFirm.bin beside the program)" : "") << "\n";
-    return 1;
-  }
-  unsigned long last = sent;
+  unsigned long last = 0;
   // A 64 KiB image is 512 blocks; the bar's total is a guess until the upload ends.
   const unsigned long expected = settings.firmware_type == 5 ? 16384 : 65536;
   while (sent != 0) {
     bar.Show(sent, std::max(expected, sent));
-    if (AwaitAnswer(port, settings.reply_timeout_ms).empty()) {
+    const RadioAnswer answer = port.AwaitAnswer(settings.reply_timeout_ms);
+    if (answer.outcome != RadioAnswer::kAnswered) {
       bar.Finish();
-      err << "tarvo radio: the radio did not take the block at offset " << sent - 128 << "\n";
+      err << "tarvo radio: the block at offset " << sent - 128 << ": " << Unanswered(answer)
+          << "\n";
       return 1;
     }
     last = sent;
     sent = port.dwUpdateFileCmd(settings.firmware_type, 0);
   }
-  bar.Show(last, last);
+  const UploadOutcome outcome = port.UpdateOutcome();
+  if (outcome == UploadOutcome::kComplete) bar.Show(last, last);
   bar.Finish();
+  if (outcome == UploadOutcome::kNoImage) {
+    err << "tarvo radio: no firmware image for type " << settings.firmware_type
+        << (settings.firmware_type == 14 ? " (RadioFirm.bin beside the program)" : "") << "\n";
+    return 1;
+  }
+  if (outcome != UploadOutcome::kComplete) {
+    err << "tarvo radio: firmware type " << settings.firmware_type << ": upload failed after "
+        << last << " bytes: " << (port.m_bDeviceLost ? "device gone" : UploadOutcomeText(outcome))
+        << "\n";
+    return 1;
+  }
   out << "firmware type " << settings.firmware_type << ": " << last
       << " bytes uploaded, upload complete\n";
   return 0;
@@ -134,22 +140,33 @@ int RunRadio(const RadioSettings& settings, std::ostream& out, std::ostream& err
   }
   CFennoPort port;
   if (!port.bOpenPort(settings.device, settings.baud)) {
-    err << "tarvo radio: cannot open " << settings.device << "\n";
+    err << "tarvo radio: " << port.OpenFailure() << "\n";
     return 1;
   }
   port.m_bViaOEM = settings.via_receiver ? 1 : 0;
   int status = 0;
   for (const std::string& text : settings.texts) {
     port.vSendOrmunString(text, 0, 0);
-    const std::string answer = AwaitAnswer(port, settings.reply_timeout_ms);
-    out << text << ": " << (answer.empty() ? "no answer" : "answered " + AsHex(answer)) << "\n";
-    if (answer.empty()) status = 1;
+    if (port.m_bDeviceLost) {
+      out << text << ": device gone\n";
+      return 1;
+    }
+    if (!port.LastTextRefusal().empty()) {
+      out << text << ": not sent: " << port.LastTextRefusal() << "\n";
+      status = 1;
+      continue;
+    }
+    const RadioAnswer answer = port.AwaitAnswer(settings.reply_timeout_ms);
+    out << text << ": " << Described(answer) << "\n";
+    if (answer.outcome == RadioAnswer::kDeviceGone) return 1;
+    if (answer.outcome != RadioAnswer::kAnswered) status = 1;
   }
   if (settings.query) {
     port.vSendQueryCmd();
-    const std::string answer = AwaitAnswer(port, settings.reply_timeout_ms);
-    out << "query: " << (answer.empty() ? "no answer" : "answered " + AsHex(answer)) << "\n";
-    if (answer.empty()) status = 1;
+    const RadioAnswer answer = port.AwaitAnswer(settings.reply_timeout_ms);
+    out << "query: " << Described(answer) << "\n";
+    if (answer.outcome == RadioAnswer::kDeviceGone) return 1;
+    if (answer.outcome != RadioAnswer::kAnswered) status = 1;
   }
   if (status == 0 && !settings.program.empty()) status = RunSequence(port, settings, out, err);
   if (status == 0 && settings.firmware_type >= 0) status = RunFirmware(port, settings, out, err);

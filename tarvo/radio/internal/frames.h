@@ -14,7 +14,7 @@ unsigned char XorFrom(const Frame& frame, std::size_t first);
 std::string PassThroughText(const unsigned char* data, unsigned long length);
 
 // The framed text command, or false when the text gives none (fewer than two letters, or more
-// argument bytes than the length byte can count).
-bool EncodeTextCommand(const std::string& text, Frame& frame);
+// argument bytes than the length byte can count); refusal, when given, then says which.
+bool EncodeTextCommand(const std::string& text, Frame& frame, std::string* refusal = nullptr);
 
 }  // namespace radio_internal

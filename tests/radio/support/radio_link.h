@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "kolvi/support/nothing_more_sent.h"
 #include "platform/support/pseudo_terminal.h"
 #include "tarvo/radio/fenno_port.h"
 
@@ -52,8 +53,8 @@ class RadioLinkTest : public testing::Test {
 
   // The next count bytes at the far end (fewer if they don't come).
   Bytes Next(std::size_t count) const { return terminal.Receive(count, 2000); }
-  // True when nothing more arrives for a short while.
-  bool Quiet() const { return terminal.Receive(1, 30).empty(); }
+  // True when the port wrote nothing more (see NothingMoreSent).
+  bool Quiet() { return NothingMoreSent(port, terminal); }
 
   PseudoTerminal terminal;
   CFennoPort port;
