@@ -75,6 +75,9 @@ int CTTYnew::OpenConnection(_DcdTx* settings, int englishLocale) {
   m_bConnected = 1;
   m_bOpen = 1;
   m_pOpenedAs = &typeid(*this);
+  // DTR is raised before the reader starts: once it runs, its ReadProc may close or even
+  // delete this connection, so this thread touches the device no more.
+  m_hComm.SetDtr(true);
   m_pReaderThread = std::make_unique<platform::Thread>();
   if (!m_pReaderThread->Start(
           [this, destroyed = m_pDestroyed] { return CommReaderThread(destroyed); },
@@ -85,7 +88,6 @@ int CTTYnew::OpenConnection(_DcdTx* settings, int englishLocale) {
     m_hComm.Close();
     return 0;
   }
-  m_hComm.SetDtr(true);
   return result;
 }
 
