@@ -6,6 +6,7 @@
 #include <cstring>
 #include <utility>
 
+#include "tarvo/nmea/core/checksum_trailer.h"
 #include "tarvo/receiver/tarvo_port.h"
 
 namespace tarvo {
@@ -68,23 +69,10 @@ std::size_t CountWhile(const char* data, std::size_t size, std::size_t limit, un
   return count;
 }
 
-int HexDigitValue(char character) {
-  if (character >= '0' && character <= '9') return character - '0';
-  if (character >= 'A' && character <= 'F') return character - 'A' + 10;
-  if (character >= 'a' && character <= 'f') return character - 'a' + 10;
-  return -1;
-}
-
-// True when a line ends in "*" and the two hexadecimal digits of its checksum, and they match
-// the characters between its start character and the "*".
+// True when a line ends in the checksum trailer that the dispatcher would take: "*" and the
+// two hexadecimal digits of its checksum.
 bool EndsInItsChecksum(const std::string& line) {
-  if (line.size() < 4 || line[line.size() - 3] != '*') return false;
-  const int high = HexDigitValue(line[line.size() - 2]);
-  const int low = HexDigitValue(line[line.size() - 1]);
-  if (high < 0 || low < 0) return false;
-  unsigned char sum = 0;
-  for (std::size_t i = 1; i + 3 < line.size(); ++i) sum ^= static_cast<unsigned char>(line[i]);
-  return sum == high * 16 + low;
+  return tarvo::nmea::JudgeChecksumTrailer(line + "\r\n") == tarvo::nmea::TrailerVerdict::kMatches;
 }
 
 bool ReplySumHolds(const std::string& frame) {

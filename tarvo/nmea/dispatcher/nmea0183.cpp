@@ -6,7 +6,7 @@
 #include "tarvo/nmea/core/address_field.h"
 #include "tarvo/nmea/core/bounded_search.h"
 #include "tarvo/nmea/core/indexed_sentence.h"
-#include "tarvo/nmea/dispatcher/checksum_trailer.h"
+#include "tarvo/nmea/core/checksum_trailer.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tarvo/nmea/dispatcher/checksum_trailer.h"
+#include "tarvo/nmea/core/checksum_trailer.h"
 
 #include "tarvo/nmea/core/checksum.h"
 

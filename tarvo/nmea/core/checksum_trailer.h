@@ -4,8 +4,9 @@
 
 namespace tarvo::nmea {
 
-// What the dispatcher makes of the checksum trailer of a framed line (one that ends in CR LF),
-// whatever the line's decoder does with checksums.
+// What the checksum trailer of a framed line (one that ends in CR LF) says, whatever the
+// line's decoder does with checksums: the dispatcher refuses by it, and the stream splitter
+// takes a last line without its line end as a sentence when it matches.
 enum class TrailerVerdict {
   kNoChecksum,  // no "*": whether that is enough is the decoder's to say
   kMatches,     // "*", two hexadecimal digits, CR LF, and the digits are the checksum
