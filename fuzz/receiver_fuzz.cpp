@@ -76,11 +76,6 @@ void FrameOf(unsigned char code, const std::string& argument) {
 void ReplyOf(unsigned char code, const std::string& payload) {
   if (payload.size() > 1000) return;
   const std::string reply = tarvo::tool::DeviceProtocol::ReplyTo(code, payload);
-  // A sum of 65536 or more has no 16-bit form: the simulator writes it cut short, and
-  // CheckSum rightly refuses it (a reply no receiver sends).
-  unsigned long sum = 0;
-  for (std::size_t i = 0; i + 4 < reply.size(); ++i) sum += static_cast<unsigned char>(reply[i]);
-  if (sum > 0xFFFF) return;
   tarvo::StreamSplitter splitter;
   std::vector<tarvo::ReceivedPiece> pieces;
   splitter.Feed(reply.data(), reply.size(), pieces);

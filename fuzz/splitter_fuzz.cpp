@@ -66,11 +66,10 @@ void CheckPieces(std::string_view stream, StreamSplitter::Limits limits,
                  const std::vector<ReceivedPiece>& pieces) {
   tarvo::fuzz::Check(KeepsEveryByte(stream, pieces), "the pieces lose or reorder bytes");
   for (const ReceivedPiece& piece : pieces) {
-    // A reply: "@", code, length and the data with its sum. A line: the limit, its line end,
-    // and (an open fault, reported) the CR and the byte after it that a line at its limit
-    // takes into noise before it is cut.
+    // A reply: "@", code, length and the data with its sum. A line: the limit and its CR LF,
+    // or a CR and the byte after it that turned a line at its limit into noise.
     const std::size_t longest =
-        piece.kind == ReceivedPiece::kReply ? limits.longest_reply + 4 : limits.longest_line + 3;
+        piece.kind == ReceivedPiece::kReply ? limits.longest_reply + 4 : limits.longest_line + 2;
     tarvo::fuzz::Check(
         !piece.bytes.empty() && piece.bytes.size() <= longest,
         "a piece is empty or longer than its limit",

@@ -18,29 +18,13 @@ bool WrittenFormReadsBack(const std::string& mnemonic) {
   return mnemonic != "GXA" && mnemonic != "RTE" && mnemonic != "P";
 }
 
-// Decoders whose read-back differences this target found and that are open faults, each shown
-// by its input: their members and second writing are not compared until they are mended.
-bool HasOpenRoundTripFault(const std::string& mnemonic) {
-  // GSA and DCN: a number outside a field's choices (GSA's fix mode "32", DCN's fix basis
-  // "1--------") reads as 0 but counts as present; the 0 is written as an empty field, which
-  // reads back absent.
-  // GSV: a signal id after a short last group ("...,34,36,FFFFFFFF") shows the group whose
-  // field it stands in as present, satellite 0.
-  // XDR: a reading whose fields hold no valid value ("...,T1,1.0" with "1.0" as its kind) is
-  // kept, written as four empty fields, and dropped when read back.
-  // ZDA: the day is read by the lenient integer reader ("1PPP" is 1) but the Utc member by
-  // the strict one (no moment), so the written "1" reads back with a moment.
-  return mnemonic == "GSA" || mnemonic == "DCN" || mnemonic == "GSV" || mnemonic == "XDR" ||
-         mnemonic == "ZDA";
-}
-
 }  // namespace
 
 void CheckRoundTrip(RESPONSE& decoder, const std::string& sentence_read) {
   (void)decoder.PlainEnglish();
   CSENTENCE written;
   decoder.Write(written);
-  if (!WrittenFormReadsBack(decoder.Mnemonic) || HasOpenRoundTripFault(decoder.Mnemonic)) return;
+  if (!WrittenFormReadsBack(decoder.Mnemonic)) return;
 
   const std::vector<Member> read = MembersOf(decoder);
   Check(decoder.Parse(written) == 1, "a written sentence is refused", sentence_read + written.Text);

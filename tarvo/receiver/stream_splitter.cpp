@@ -191,6 +191,12 @@ void StreamSplitter::TakeInSentence(char character, std::vector<ReceivedPiece>& 
   } else if (buffer_.size() > limits_.longest_line) {
     Emit(ReceivedPiece::kNoise, pieces);
     state_ = State::kNoise;  // and so does the rest of the line, in pieces of its own
+    return;
+  }
+  // A line at its limit that turned to noise (a stray CR, a control byte) is cut there too.
+  if (state_ == State::kNoise && buffer_.size() >= limits_.longest_line) {
+    Emit(ReceivedPiece::kNoise, pieces);
+    state_ = State::kNoise;
   }
 }
 

@@ -37,7 +37,7 @@ struct ReceivedPiece {
 // A reply frame is taken when its sum holds; otherwise its "@" is noise and the bytes after it
 // are read again, so no sentence a false "@" seemed to swallow is lost. Every byte lands in
 // one piece, but for the line ends between pieces; an overlong line is cut into noise pieces
-// of at most the line limit and a byte, so memory stays bounded whatever arrives.
+// of at most the line limit and two bytes, so memory stays bounded whatever arrives.
 class StreamSplitter {
  public:
   struct Limits {

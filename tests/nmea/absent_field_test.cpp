@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "tarvo/tarvo.h"
@@ -153,6 +155,77 @@ TEST(AbsentFields, UnderflowReadsAsZeroInPlainEnglish) {
   const std::string longitude =
       described("$GPGGA,123519,4807.038,N," + tiny + "e-5,E,1,08,0.9,545.4,M,46.9,M,,");
   EXPECT_NE(longitude.find("Longitude 0  0.00000 East"), std::string::npos) << longitude;
+}
+
+// A number outside a field's choices (GSA's fix mode is 1, 2 or 3) reads as 0, which is written
+// as an empty field: it is absent, as the written sentence reads back.
+TEST(AbsentFields, ChoicesOutOfRangeAreAbsent) {
+  for (const std::string mode : {"32", "0", "-1", "x"}) {
+    SCOPED_TRACE(mode);
+    GSA gsa;
+    ASSERT_EQ(
+        gsa.Parse(SentenceOf(Checksummed("$GPGSA,A," + mode + ",05,07,,,,,,,,,,,1.6,0.8,1.4"))), 1);
+    EXPECT_EQ(gsa.FixMode, 0);
+    EXPECT_EQ(gsa.IsFieldPresent(2), 0);
+    EXPECT_EQ(Members(gsa).at("FixMode"), "(absent)");
+    EXPECT_EQ(gsa.IsFieldPresent(3), 1);
+  }
+  GSA gsa;
+  ASSERT_EQ(gsa.Parse(SentenceOf(Checksummed("$GPGSA,A,3,05,07,,,,,,,,,,,1.6,0.8,1.4"))), 1);
+  EXPECT_EQ(gsa.FixMode, 3);
+  EXPECT_EQ(gsa.IsFieldPresent(2), 1);
+}
+
+// Text that no value of its member stands for is absent, as the decoder writes it back (an
+// empty field, or nothing), so what is written reads back to the same members.
+TEST(AbsentFields, TextNoMemberHoldsIsAbsentAndReadsBackSo) {
+  const struct {
+    const char* what;
+    std::function<std::unique_ptr<RESPONSE>()> make;
+    std::string body;
+    const char* member;
+    const char* shown;
+  } cases[] = {
+      {"a signal-to-noise ratio of -1 is the receiver's own word for none",
+       [] { return std::make_unique<GSV>(); }, "$GPGSV,1,1,01,05,10,20,-1",
+       "Satellites[0].SignalToNoise", "(absent)"},
+      {"groups after a signal id stay absent, whatever field the id stands in",
+       [] { return std::make_unique<GSV>(); }, "$GPGSV,1,1,01,05,10,20,30,1",
+       "Satellites[1].Number", "(absent)"},
+      {"a transducer kind no letter names", [] { return std::make_unique<XDR>(); },
+       "$IIXDR,W,19.5,C,T1", "ReadingList[0].Kind", "(absent)"},
+      {"a reading with no valid value is no reading", [] { return std::make_unique<XDR>(); },
+       "$IIXDR,C,19.5,C,T1,1.0", "ReadingList[1]", nullptr},
+      {"a day that is not digits", [] { return std::make_unique<ZDA>(); },
+       "$GPZDA,093000,1PPP,12,2026,02,00", "Day", "(absent)"},
+      {"... gives no moment", [] { return std::make_unique<ZDA>(); },
+       "$GPZDA,093000,1PPP,12,2026,02,00", "Utc", "(absent)"},
+      {"a year with a leading zero is read by value", [] { return std::make_unique<ZDA>(); },
+       "$GPZDA,093000,01,12,02026,02,00", "Utc", "2026-12-01T09:30:00Z"},
+      {"a day past a byte does not wrap to the 1st", [] { return std::make_unique<ZDA>(); },
+       "$GPZDA,093000,257,12,2026,02,00", "Utc", "(absent)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::unique_ptr<RESPONSE> decoder = c.make();
+    ASSERT_EQ(decoder->Parse(SentenceOf(Checksummed(c.body))), 1);
+    // The fix time is the one member never written.
+    const auto written_members = [](const RESPONSE& response) {
+      MemberMap members = Members(response);
+      std::erase_if(members, [](const auto& entry) { return entry.first.starts_with("FixTime"); });
+      return members;
+    };
+    const MemberMap read = written_members(*decoder);
+    if (c.shown)
+      EXPECT_EQ(read.at(c.member), c.shown);
+    else
+      EXPECT_EQ(read.count(c.member), 0u);
+
+    CSENTENCE written;
+    decoder->Write(written);
+    ASSERT_EQ(decoder->Parse(written), 1) << written.Text;
+    EXPECT_EQ(written_members(*decoder), read) << written.Text;
+  }
 }
 
 // A weather station leaves its air temperature empty when the sensor has nothing to say: the

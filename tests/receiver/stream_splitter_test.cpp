@@ -152,6 +152,25 @@ TEST(StreamSplitter, WhatFollowsAnOverlongLineAtItsLimitGetsNoEmptyPiece) {
   }
 }
 
+// A line at its limit that a stray CR or a control byte turns to noise is cut at once, not
+// after one more byte: with a long run of noise after it, no piece grows past the limit and
+// the two bytes that ended the line.
+TEST(StreamSplitter, ALineTurnedToNoiseAtItsLimitIsCutThere) {
+  const StreamSplitter::Limits limits{.longest_line = 40, .longest_reply = 16};
+  const std::string at_limit = "$GPGGA," + std::string(33, '7');
+  ASSERT_EQ(at_limit.size(), limits.longest_line);
+  for (const std::string& turn : {"\rx"s, "\x01"s, "\r\r"s}) {
+    SCOPED_TRACE(turn);
+    const std::string rest(100, 'y');
+    const std::string heading = "$GPHDT,274.07,T*03\r\n";
+    const std::vector<Seen> seen = Split({at_limit + turn + rest + "\n" + heading}, limits);
+    ASSERT_GE(seen.size(), 2u);
+    EXPECT_EQ(seen.front(), Seen('N', at_limit + turn));
+    for (const Seen& piece : seen) EXPECT_LE(piece.second.size(), limits.longest_line + 2);
+    EXPECT_EQ(seen.back(), Seen('S', heading));
+  }
+}
+
 // Whatever arrives and however it is cut into blocks: the same pieces, every byte but the line
 // ends between pieces in one of them, in order, and no piece beyond its limit.
 TEST(StreamSplitter, RandomStreamsLoseNothingWhateverTheBlocks) {
@@ -186,7 +205,8 @@ TEST(StreamSplitter, RandomStreamsLoseNothingWhateverTheBlocks) {
 
     std::size_t at = 0;
     for (const auto& [kind, bytes] : whole) {
-      ASSERT_LE(bytes.size(), (kind == 'R' ? limits.longest_reply + 4 : limits.longest_line + 1));
+      // A line: the limit and CR LF, or a CR and the byte that turned it to noise.
+      ASSERT_LE(bytes.size(), (kind == 'R' ? limits.longest_reply + 4 : limits.longest_line + 2));
       const std::size_t found = stream.find(bytes, at);
       ASSERT_NE(found, std::string::npos) << "round " << round;
       const std::string skipped = stream.substr(at, found - at);

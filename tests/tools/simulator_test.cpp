@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "tarvo/receiver/stream_splitter.h"
+#include "tarvo/receiver/tarvo_port.h"
 #include "tools/tarvo/device_protocol.h"
 #include "tools/tarvo/sentence_report.h"
 #include "tools/tarvo/simulator.h"
@@ -33,6 +34,28 @@ TEST(DeviceProtocol, AnswersReceiverCommandsWithASummedReply) {
   EXPECT_EQ(static_cast<unsigned char>(reply[8]), sum >> 8);
   EXPECT_EQ(reply.substr(9), "\r\n");
   EXPECT_EQ(protocol.CommandsAnswered(), 1);
+}
+
+// An echo whose sum would pass 16 bits (the host's check takes no wrapped sum) is cut to the
+// longest part that fits, so the reply is still one the host takes; a smaller one is whole.
+TEST(DeviceProtocol, RepliesOnlyWithSumsTheHostCanCheck) {
+  for (const std::size_t size : {100u, 256u, 300u, 2000u}) {
+    SCOPED_TRACE(size);
+    const std::string payload(size, '\xFF');
+    const std::string reply = DeviceProtocol::ReplyTo(41, payload);
+    const std::string frame = reply.substr(0, reply.size() - 2);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(frame.data());
+    EXPECT_EQ(CTarvoPort::CheckSum(bytes, bytes + 4, static_cast<int>(frame.size() - 4)), 1);
+    const std::size_t echoed = frame.size() - 4 - 1 - 2;
+    EXPECT_EQ(frame.substr(5, echoed), payload.substr(0, echoed));
+    if (size <= 256) {
+      EXPECT_EQ(echoed, size);
+    }
+    // Each byte more would have passed 16 bits.
+    EXPECT_TRUE(echoed == size ||
+                0x40 + 41 + ((echoed + 4) & 0xFF) + ((echoed + 4) >> 8) + 0xFFu * (echoed + 1) >
+                    0xFFFF);
+  }
 }
 
 TEST(DeviceProtocol, AcknowledgesRadioRequestsInAnySplit) {

@@ -33,14 +33,23 @@ std::string DecodeHex(const std::string& digits) {
 }  // namespace
 
 std::string DeviceProtocol::ReplyTo(unsigned char code, const std::string& payload) {
-  std::string data(1, '\0');
-  data += payload;
-  const std::size_t length = data.size() + 2;
+  // The sum of "@", code, length and the data must fit its 16 bits for the host to take the
+  // reply: an echo too large for that is cut to the longest part that fits.
+  const auto sum_with = [&](std::size_t echoed, unsigned long payload_sum) {
+    const std::size_t length = echoed + 3;  // status byte, echo, sum
+    return '@' + code + (length & 0xFF) + ((length >> 8) & 0xFF) + payload_sum;
+  };
+  unsigned long payload_sum = 0;
+  for (char byte : payload) payload_sum += static_cast<unsigned char>(byte);
+  std::size_t echoed = payload.size();
+  while (echoed > 0 && sum_with(echoed, payload_sum) > 0xFFFF)
+    payload_sum -= static_cast<unsigned char>(payload[--echoed]);
+  const unsigned long sum = sum_with(echoed, payload_sum);
+
+  const std::size_t length = echoed + 3;
   std::string reply = {'@', static_cast<char>(code), static_cast<char>(length & 0xFF),
-                       static_cast<char>(length >> 8)};
-  reply += data;
-  unsigned sum = 0;
-  for (char byte : reply) sum += static_cast<unsigned char>(byte);
+                       static_cast<char>(length >> 8), '\0'};
+  reply.append(payload, 0, echoed);
   reply += static_cast<char>(sum & 0xFF);
   reply += static_cast<char>((sum >> 8) & 0xFF);
   return reply + "\r\n";

@@ -9,7 +9,8 @@ namespace tarvo::tool {
 //
 // - Receiver command frames ("@", code, complement, length, payload, XOR, CR LF) get a reply
 //   "@", code, length (low byte first), data: a status byte 0, the payload echoed, and a
-//   16-bit sum (low byte first) of the header and the data before it, then CR LF.
+//   16-bit sum (low byte first) of the header and the data before it, then CR LF. An echo
+//   whose sum would pass 16 bits is cut to the longest part whose sum fits.
 // - Radio frames, radio "$$" text commands, firmware blocks and the receiver's "SENDHEX COM2"
 //   pass-through of them are acknowledged with one ACK byte (0x06), as are the radio's
 //   parameter tables, which the simulator does not interpret.

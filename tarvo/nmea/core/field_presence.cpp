@@ -1,5 +1,7 @@
 #include "tarvo/nmea/core/field_presence.h"
 
+#include <algorithm>
+
 #include "tarvo/nmea/core/internal/numbers.h"
 #include "tarvo/nmea/core/sentence.h"
 
@@ -47,6 +49,15 @@ bool FieldPresence::AreAllAbsent(int first, int width) const {
 
 bool IsNumberOutOfRange(const std::string& text) {
   return ReadDoubleChecked(text).out_of_range;
+}
+
+bool ReadsAsInteger(const std::string& text, int value) {
+  return ReadInteger(text) == value;
+}
+
+bool IsChoiceOutOfRange(const std::string& text, const std::vector<int>& choices) {
+  const int read = ReadInteger(text);
+  return std::find(choices.begin(), choices.end(), read) == choices.end();
 }
 
 }  // namespace tarvo::nmea

@@ -35,4 +35,11 @@ class FieldPresence {
 // count such a field as absent.
 bool IsNumberOutOfRange(const std::string& text);
 
+// Whether the whole number a field's text reads as is `value`.
+bool ReadsAsInteger(const std::string& text, int value);
+
+// Whether the whole number a field's text reads as is none of the choices: a choice codec
+// reads it as 0 and counts the field as absent, as it writes 0.
+bool IsChoiceOutOfRange(const std::string& text, const std::vector<int>& choices);
+
 }  // namespace tarvo::nmea

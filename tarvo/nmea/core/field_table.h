@@ -207,10 +207,12 @@ struct IntegerCodec {
   }
 };
 
-// An integer whose empty field means "absent": read as `absent`, written as an empty field.
+// An integer whose empty field means "absent": read as `absent`, written as an empty field. A
+// field that reads as `absent` itself ("-1" for a missing signal-to-noise ratio) is absent too.
 struct OptionalIntegerCodec {
   static constexpr int kWidth = 1;
   int absent = 0;
+  bool OutOfRange(const std::string& text) const { return ReadsAsInteger(text, absent); }
   void Read(const CSENTENCE& s, int field, int& value) const {
     value = s.Field(field).empty() ? absent : s.Integer(field);
   }
@@ -235,6 +237,8 @@ struct IntegerChoiceCodec {
     for (int choice : allowed)
       if (choice == read) value = read;
   }
+  // A number outside the choices is read as 0: the field counts as absent.
+  bool OutOfRange(const std::string& text) const { return IsChoiceOutOfRange(text, allowed); }
   void Write(CSENTENCE& s, const int& value) const {
     if (value == 0)
       s += std::string();
@@ -278,22 +282,19 @@ struct HexCodec {
   }
 };
 
-// A field enumeration, read as the enumerator whose letter is the whole field.
+// A field enumeration, read as the enumerator whose letter is the whole field. Text that is no
+// enumerator's letter reads as the unknown one, written as an empty field: it counts as absent.
+template <class Enumeration>
 struct LetterCodec {
   static constexpr int kWidth = 1;
-  template <class Enumeration>
   void Read(const CSENTENCE& s, int field, Enumeration& value) const {
     value = EnumeratorOfLetter<Enumeration>(s.Field(field));
   }
-  template <class Enumeration>
+  bool OutOfRange(const std::string& text) const { return !IsLetterOf<Enumeration>(text); }
   void Write(CSENTENCE& s, const Enumeration& value) const {
     s += std::string(LetterOfEnumerator(value));
   }
-  template <class Enumeration>
-  void Empty(Enumeration& value) const {
-    value = static_cast<Enumeration>(0);
-  }
-  template <class Enumeration>
+  void Empty(Enumeration& value) const { value = static_cast<Enumeration>(0); }
   void Visit(MemberVisitor& v, const char* name, const Enumeration& value) const {
     v.Enumeration(name, static_cast<int>(value), NameOfEnumerator(value));
   }
@@ -648,7 +649,7 @@ FieldSpec<Owner> HexField(Value Owner::*member, int field, const char* name) {
 
 template <class Owner, class Enumeration>
 FieldSpec<Owner> LetterField(Enumeration Owner::*member, int field, const char* name) {
-  return MemberField(member, field, name, LetterCodec{});
+  return MemberField(member, field, name, LetterCodec<Enumeration>{});
 }
 
 template <class Owner>
@@ -737,11 +738,11 @@ FieldSpec<Owner> CarriedRecordArrayField(Array Owner::*member, int first_field, 
 }
 
 // A list that owns its records, one per group of Record::kFieldCount fields from first_field
-// on to the end of the sentence. A group whose fields are all empty holds nothing and is
-// skipped; one with some fields empty is kept, its empty members recorded as absent, so that
-// a reading left empty by its sensor does not hide the readings after it. The list is bounded
-// by the sentence's length. Every Parse replaces the whole list and Empty deletes every entry.
-// There is no assignment: an owner of such a list is not copied.
+// on to the end of the sentence. A group none of whose fields is present (empty, or a value out
+// of range) holds nothing and is skipped; one with some fields absent is kept, those members
+// recorded as absent, so that a reading left empty by its sensor does not hide the readings
+// after it. The list is bounded by the sentence's length. Every Parse replaces the whole list
+// and Empty deletes every entry. There is no assignment: an owner of such a list is not copied.
 template <class Owner, class Record>
 FieldSpec<Owner> RecordListField(std::vector<std::unique_ptr<Record>> Owner::*member,
                                  int first_field, const char* name) {
@@ -766,10 +767,15 @@ FieldSpec<Owner> RecordListField(std::vector<std::unique_ptr<Record>> Owner::*me
       }
       CSENTENCE group;
       group = "$," + text.substr(index, end - index);
-      if (group.Text.find_first_not_of(',', 1) != std::string::npos) {
-        auto record = std::make_unique<Record>();
-        record->Parse(1, group);
-        list.push_back(std::move(record));
+      // A group none of whose fields holds a valid value is written as empty fields, which
+      // read as no group: it is not kept.
+      auto record = std::make_unique<Record>();
+      record->Parse(1, group);
+      for (int field = 0; field < Record::kFieldCount; ++field) {
+        if (record->IsFieldPresent(field)) {
+          list.push_back(std::move(record));
+          break;
+        }
       }
       if (end >= text.size()) return;
       index = end + 1;

@@ -101,6 +101,15 @@ struct LettersOf<COMMUNICATIONS_MODE> {
   }};
 };
 
+// Whether some enumerator's letter is exactly the field's text.
+template <class Enumeration>
+bool IsLetterOf(std::string_view field) {
+  for (const auto& entry : LettersOf<Enumeration>::kLetters) {
+    if (field == entry.letter) return true;
+  }
+  return false;
+}
+
 // The enumerator whose letter is exactly the field's text, or the unknown one.
 template <class Enumeration>
 Enumeration EnumeratorOfLetter(std::string_view field) {

@@ -135,6 +135,13 @@ double ReadDouble(std::string_view text) {
   return ReadDoubleChecked(text).value;
 }
 
+bool IsAllDigits(std::string_view text) {
+  if (text.empty()) return false;
+  for (char c : text)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
 int ReadInteger(std::string_view text) {
   bool negative = false;
   const std::string_view digits = NumberStart(text, &negative);

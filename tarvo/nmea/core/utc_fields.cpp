@@ -1,18 +1,12 @@
 #include "tarvo/nmea/core/utc_fields.h"
 
-#include <cctype>
 #include <string>
+
+#include "tarvo/nmea/core/internal/numbers.h"
 
 namespace tarvo::nmea {
 
 namespace {
-
-bool AllDigits(std::string_view text) {
-  if (text.empty()) return false;
-  for (char c : text)
-    if (!std::isdigit(static_cast<unsigned char>(c))) return false;
-  return true;
-}
 
 // The number of a run of at most nine digits (checked by the caller).
 int NumberOf(std::string_view digits) {
@@ -22,6 +16,8 @@ int NumberOf(std::string_view digits) {
 }
 
 OptionalDate CalendarDate(int year, int month, int day) {
+  // std::chrono's month and day hold one byte: 257 would wrap to 1.
+  if (month < 1 || month > 12 || day < 1 || day > 31) return std::nullopt;
   const std::chrono::year_month_day date{std::chrono::year{year},
                                          std::chrono::month{static_cast<unsigned>(month)},
                                          std::chrono::day{static_cast<unsigned>(day)}};
@@ -33,9 +29,9 @@ OptionalDate CalendarDate(int year, int month, int day) {
 
 std::optional<std::chrono::microseconds> TimeOfDayOfField(std::string_view text) {
   using namespace std::chrono;
-  if (text.size() < 6 || !AllDigits(text.substr(0, 6))) return std::nullopt;
+  if (text.size() < 6 || !IsAllDigits(text.substr(0, 6))) return std::nullopt;
   const std::string_view rest = text.substr(6);
-  if (!rest.empty() && (rest.front() != '.' || (rest.size() > 1 && !AllDigits(rest.substr(1)))))
+  if (!rest.empty() && (rest.front() != '.' || (rest.size() > 1 && !IsAllDigits(rest.substr(1)))))
     return std::nullopt;
   const int hour = NumberOf(text.substr(0, 2));
   const int minute = NumberOf(text.substr(2, 2));
@@ -53,7 +49,7 @@ std::optional<std::chrono::microseconds> TimeOfDayOfField(std::string_view text)
 }
 
 OptionalDate DateOfDdMmYy(std::string_view text) {
-  if (text.size() != 6 || !AllDigits(text)) return std::nullopt;
+  if (text.size() != 6 || !IsAllDigits(text)) return std::nullopt;
   const int two_digit_year = NumberOf(text.substr(4, 2));
   const int year = two_digit_year >= 80 ? 1900 + two_digit_year : 2000 + two_digit_year;
   return CalendarDate(year, NumberOf(text.substr(2, 2)), NumberOf(text.substr(0, 2)));
@@ -61,9 +57,11 @@ OptionalDate DateOfDdMmYy(std::string_view text) {
 
 OptionalDate DateOfDayMonthYear(std::string_view day, std::string_view month,
                                 std::string_view year) {
-  if (day.size() > 2 || month.size() > 2 || year.size() != 4) return std::nullopt;
-  if (!AllDigits(day) || !AllDigits(month) || !AllDigits(year)) return std::nullopt;
-  return CalendarDate(NumberOf(year), NumberOf(month), NumberOf(day));
+  if (!IsAllDigits(day) || !IsAllDigits(month) || !IsAllDigits(year)) return std::nullopt;
+  // By value, as the day, month and year members read and write them ("002025" is 2025).
+  const int year_number = ReadInteger(year);
+  if (year_number < 1000 || year_number > 9999) return std::nullopt;
+  return CalendarDate(year_number, ReadInteger(month), ReadInteger(day));
 }
 
 OptionalUtcTime UtcOnDate(std::string_view time_field, const OptionalDate& date) {

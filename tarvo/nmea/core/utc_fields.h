@@ -28,8 +28,8 @@ std::optional<std::chrono::microseconds> TimeOfDayOfField(std::string_view text)
 // GPS receivers have only existed since 1980. Empty unless six digits make a calendar date.
 OptionalDate DateOfDdMmYy(std::string_view text);
 
-// Day, month and four-digit year fields (ZDA); empty unless all three are digits that make a
-// calendar date.
+// Day, month and year fields (ZDA); empty unless all three are digits whose values make a
+// calendar date in a four-digit year.
 OptionalDate DateOfDayMonthYear(std::string_view day, std::string_view month,
                                 std::string_view year);
 

@@ -31,15 +31,14 @@ FieldSpec<GSV> SatelliteGroups() {
     if (gsv.MessageNumber == 1)
       for (auto& record : gsv.Satellites) record.Empty();
     const GroupRange range = RecordsOfMessage(gsv.MessageNumber, gsv.Satellites.size());
-    // A signal id is never read as a satellite: groups from its field on are absent.
+    // A signal id is never read as a satellite: groups from its field on read as empty fields
+    // do, absent, whatever stands in them.
+    static const CSENTENCE no_fields;
     const std::size_t carried =
         GSV::HasSignalId(sentence) ? static_cast<std::size_t>(GSV::GroupsCarried(sentence)) : 4;
     int field = 4;
     for (std::size_t i = range.first; i < range.end; ++i) {
-      if (i - range.first < carried)
-        gsv.Satellites[i].Parse(field, sentence);
-      else
-        gsv.Satellites[i].Empty();
+      gsv.Satellites[i].Parse(field, i - range.first < carried ? sentence : no_fields);
       field += SATELLITE_INFO::kFieldCount;
     }
   };

@@ -7,6 +7,11 @@ using namespace tarvo::nmea;
 
 namespace {
 
+// A day, month or year: digits only. Other text ("1PPP", "-2") reads as 0.
+int DatePart(const CSENTENCE& s, int field) {
+  return IsAllDigits(s.Field(field)) ? s.Integer(field) : 0;
+}
+
 // The time field and the day, month and year after it as one time value. Never written
 // and kept by Empty, like the Time reader's members.
 struct DateAndTimeCodec : TimeCodec {
@@ -24,6 +29,14 @@ struct DateAndTimeCodec : TimeCodec {
   }
 };
 
+// A day, month or year member. Text that is not digits is absent, so that the member and the
+// Utc moment agree on it, as read and as written. (The fix time reads the fields as atoi
+// does, and is never written.)
+struct DatePartCodec : IntegerCodec {
+  bool OutOfRange(const std::string& text) const { return !IsAllDigits(text); }
+  void Read(const CSENTENCE& s, int field, int& value) const { value = DatePart(s, field); }
+};
+
 }  // namespace
 
 ZDA::ZDA() : TableDecoder("ZDA") {
@@ -34,9 +47,9 @@ const FieldTable<ZDA>& ZDA::Fields() {
   static const FieldTable<ZDA> table{
       TextField(&ZDA::UtcText, 1, "UtcText"),
       MemberField(&ZDA::FixTime, 1, "FixTime", DateAndTimeCodec{}),
-      IntegerField(&ZDA::Day, 2, "Day"),
-      IntegerField(&ZDA::Month, 3, "Month"),
-      IntegerField(&ZDA::Year, 4, "Year"),
+      MemberField(&ZDA::Day, 2, "Day", DatePartCodec{}),
+      MemberField(&ZDA::Month, 3, "Month", DatePartCodec{}),
+      MemberField(&ZDA::Year, 4, "Year", DatePartCodec{}),
       IntegerField(&ZDA::LocalHourOffset, 5, "LocalHourOffset"),
       IntegerField(&ZDA::LocalMinuteOffset, 6, "LocalMinuteOffset"),
       UtcDayMonthYearField(&ZDA::Utc, 1, 2, "Utc"),

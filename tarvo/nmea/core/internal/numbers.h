@@ -19,6 +19,8 @@ struct DoubleReading {
 DoubleReading ReadDoubleChecked(std::string_view text);
 double ReadDouble(std::string_view text);
 int ReadInteger(std::string_view text);
+// Whether a text is one or more decimal digits and nothing else.
+bool IsAllDigits(std::string_view text);
 unsigned long ReadHex(std::string_view text);
 
 // The hours, minutes and seconds of an hhmmss text, each pair read on its own with atoi's
