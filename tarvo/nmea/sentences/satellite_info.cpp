@@ -13,5 +13,8 @@ const FieldTable<SATELLITE_INFO>& SATELLITE_INFO::Fields() {
 }
 
 bool SATELLITE_INFO::IsEmpty() const {
+  // A field read with text is something to write back, even where it read as 0 ("E").
+  for (int field = 0; field < kFieldCount; ++field)
+    if (IsFieldPresent(field)) return false;
   return Number == 0 && Elevation == 0 && Azimuth == 0 && SignalToNoise == -1;
 }

@@ -15,7 +15,8 @@ class SATELLITE_INFO : public TableRecord<SATELLITE_INFO> {
   ~SATELLITE_INFO() override = default;
 
   static const tarvo::nmea::FieldTable<SATELLITE_INFO>& Fields();
-  // Nothing set: what Empty leaves and what an absent group reads as.
+  // Nothing to write: every member holds what Empty leaves, and no field of the group held
+  // text when it was read (an absent group reads so).
   bool IsEmpty() const;
 
   int Number = 0;
