@@ -11,6 +11,7 @@ int main(int argc, char** argv) {
   tarvo::tool::AddDecodeCommand(app, exit_status);
   tarvo::tool::AddMonitorCommand(app, exit_status);
   tarvo::tool::AddRadioCommand(app, exit_status);
+  tarvo::tool::AddRtcmCommand(app, exit_status);
   tarvo::tool::AddSimulateCommand(app, exit_status);
   CLI11_PARSE(app, argc, argv);
   return exit_status;
