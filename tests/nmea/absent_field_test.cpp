@@ -195,6 +195,8 @@ TEST(AbsentFields, TextNoMemberHoldsIsAbsentAndReadsBackSo) {
       {"a group whose text reads as 0 is still written back",
        [] { return std::make_unique<GSV>(); }, "$GPGSV,1,1,02,05,10,20,30,E,HARBOUR",
        "Satellites[1].Number", "0"},
+      {"an empty signal id field is no signal id", [] { return std::make_unique<GSV>(); },
+       "$GPGSV,,,,", "SignalId", "(absent)"},
       {"a transducer kind no letter names", [] { return std::make_unique<XDR>(); },
        "$IIXDR,W,19.5,C,T1", "ReadingList[0].Kind", "(absent)"},
       {"a reading with no valid value is no reading", [] { return std::make_unique<XDR>(); },

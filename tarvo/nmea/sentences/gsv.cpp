@@ -57,9 +57,9 @@ FieldSpec<GSV> SignalIdAfterGroups() {
   FieldSpec<GSV> row = OptionalField(&GSV::SignalId, 0, "SignalId");
   row.parse = [](GSV& gsv, const CSENTENCE& sentence, int) {
     gsv.SignalId.reset();
-    if (GSV::HasSignalId(sentence))
-      gsv.SignalId =
-          static_cast<int>(HexValue(sentence.Field(sentence.GetNumberOfDataFields()).c_str()));
+    const std::string& field = sentence.Field(sentence.GetNumberOfDataFields());
+    if (GSV::HasSignalId(sentence) && !field.empty())
+      gsv.SignalId = static_cast<int>(HexValue(field.c_str()));
   };
   row.write = [](const GSV& gsv, CSENTENCE& sentence) {
     if (gsv.SignalId) sentence += platform::Format("%X", static_cast<unsigned>(*gsv.SignalId));
