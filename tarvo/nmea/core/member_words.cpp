@@ -51,10 +51,9 @@ std::vector<std::string> SplitCamelCase(const std::string& name) {
   };
   for (std::size_t i = 0; i < name.size(); ++i) {
     // A capital starts a word after a small letter, or before one when capitals precede it.
-    const bool starts_word =
-        i > 0 && upper(i) && (!upper(i - 1) || lower(i + 1)) && name[i - 1] != '_';
+    const bool starts_word = i > 0 && upper(i) && (!upper(i - 1) || lower(i + 1));
     if (parts.empty() || starts_word) parts.emplace_back();
-    if (name[i] != '_') parts.back() += name[i];
+    parts.back() += name[i];
   }
   return parts;
 }
