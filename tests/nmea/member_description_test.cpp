@@ -58,7 +58,7 @@ TEST(DescribeMembers, OneLineOfWhatTheSentenceCarried) {
        "degrees, azimuth 300 degrees)]."},
       {"$GPVTG,,T,,M,0.02,N,0.04,K,A*25\r\n", "Speed 0.02 kn, speed 0.04 km/h, mode indicator A."},
       {"$GPAAM,,,,N,*38\r\n", "No field holds a value."},
-      // The line end is no part of a text value.
+      // A text value ends before the line end.
       {"$PGRME,15.0,M,45.0,M,25.0,M*1C\r\n",
        "Sentence text $PGRME,15.0,M,45.0,M,25.0,M*1C, manufacturer code GRM, company name Garmin "
        "Corporation."},

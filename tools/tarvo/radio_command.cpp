@@ -66,15 +66,15 @@ std::string Unanswered(const RadioAnswer& answer) {
   }
 }
 
-// An answer goes to the output; a step left unanswered is a failure, said on the error stream.
-// False for one.
-bool ReportAnswer(const std::string& step, const RadioAnswer& answer, std::ostream& out,
+// An answer goes to the output; a request left unanswered is a failure, said on the error
+// stream. False for one.
+bool ReportAnswer(const std::string& request, const RadioAnswer& answer, std::ostream& out,
                   std::ostream& err) {
   if (answer.outcome == RadioAnswer::kAnswered) {
-    out << step << ": answered " << AsHex(answer.bytes) << "\n";
+    out << request << ": answered " << AsHex(answer.bytes) << "\n";
     return true;
   }
-  err << "tarvo radio: " << step << ": " << Unanswered(answer) << "\n";
+  err << "tarvo radio: " << request << ": " << Unanswered(answer) << "\n";
   return false;
 }
 
