@@ -19,6 +19,7 @@
 #include "tarvo/nmea/core/gnss_words.h"
 #include "tarvo/nmea/core/hex.h"
 #include "tarvo/nmea/core/lat_long.h"
+#include "tarvo/nmea/core/member_description.h"
 #include "tarvo/nmea/core/response.h"
 #include "tarvo/nmea/core/sentence.h"
 #include "tarvo/nmea/core/utc_fields.h"
@@ -46,3 +47,4 @@
 #include "tarvo/serial/dcd_tx.h"
 #include "tarvo/serial/open_failure.h"
 #include "tarvo/serial/tty_new.h"
+#include "tarvo/version.h"

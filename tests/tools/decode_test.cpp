@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tools/support/running_program.h"
+#include "tools/support/temp_folder_test.h"
 #include "tools/tarvo/decode.h"
 #include "tools/tarvo/sentence_report.h"
 
@@ -96,21 +97,8 @@ const std::string kGga = "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,
 const std::string kRmc = "$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W*6A";
 
 // Files in a temporary folder of the test's own, decoded as `tarvo decode` decodes them.
-class DecodeFileTest : public testing::Test {
+class DecodeFileTest : public test_support::TempFolderTest {
  protected:
-  void SetUp() override {
-    char name[] = "/tmp/tarvo-decode-XXXXXX";
-    ASSERT_NE(mkdtemp(name), nullptr);
-    folder_ = name;
-  }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
-
-  std::string Write(const std::string& name, const std::string& content) {
-    const std::string path = folder_ + "/" + name;
-    std::ofstream(path, std::ios::binary) << content;
-    return path;
-  }
-
   struct Decoded {
     int status;
     std::string out;
@@ -129,8 +117,6 @@ class DecodeFileTest : public testing::Test {
     for (std::string line; std::getline(printed, line);) objects.push_back(Json::parse(line));
     return objects;
   }
-
-  std::string folder_;
 };
 
 std::vector<std::string> Statuses(const std::vector<Json>& objects) {
@@ -179,7 +165,7 @@ TEST_F(DecodeFileTest, SaysWhichFileItCannotOpen) {
   const std::string missing = folder_ + "/missing.nmea";
   const Decoded decoded = Decode({missing}, ReportOptions{});
   EXPECT_EQ(decoded.status, 1);
-  EXPECT_EQ(decoded.err, "tarvo decode: cannot open " + missing + "\n");
+  EXPECT_EQ(decoded.err, "tarvo decode: cannot open " + missing + ": No such file or directory\n");
 }
 
 // `tarvo decode --stats FILE`, run to its end.

@@ -131,9 +131,11 @@ TEST(RadioCommand, TextTheFramerRefusesIsReportedNotSentAtOnce) {
   const auto start = Clock::now();
   EXPECT_EQ(tarvo::tool::RunRadio(settings, out, err), 1);
   EXPECT_LT(Clock::now() - start, kEndedByTheLoss) << "a text never sent was waited for";
-  EXPECT_EQ(out.str(), "S: not sent: the name needs two letters\n" + settings.texts[1] +
+  EXPECT_EQ(out.str(), "SI: answered 06\n");
+  EXPECT_EQ(err.str(), "tarvo radio: S: not sent: the name needs two letters\ntarvo radio: " +
+                           settings.texts[1] +
                            ": not sent: the arguments come to 300 bytes, more than the 255 a "
-                           "command carries\nSI: answered 06\n");
+                           "command carries\n");
 }
 
 // A radio that answers each firmware block, then goes away after a few; a radio that goes
@@ -165,7 +167,7 @@ TEST(RadioCommand, ReportsTheDeviceGoingAwayInsteadOfWaitingOutTheTime) {
     std::string out, err;
   };
   const Row rows[] = {
-      {{"SI", "RH"}, -1, 9, 0, "SI: device gone\n", ""},
+      {{"SI", "RH"}, -1, 9, 0, "", "tarvo radio: SI: device gone\n"},
       {{}, 0, 133, 3, "", "tarvo radio: the block at offset 384: device gone\n"},
   };
   std::vector<unsigned char> image(65536, 0x11);

@@ -9,7 +9,7 @@
 namespace tarvo::tool {
 
 struct DecodeSettings {
-  std::vector<std::string> files;  // standard input when none
+  std::vector<std::string> files;  // "-" for standard input; standard input when none
   ReportOptions report;
 };
 

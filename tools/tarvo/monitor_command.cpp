@@ -5,6 +5,7 @@
 #include "tarvo/receiver/receiving_port.h"
 #include "tools/tarvo/commands.h"
 #include "tools/tarvo/monitor.h"
+#include "tools/tarvo/option_checks.h"
 #include "tools/tarvo/port_options.h"
 #include "tools/tarvo/sentence_report.h"
 
@@ -34,11 +35,12 @@ std::optional<Command> ParseCommand(const std::string& send) {
   return Command{static_cast<unsigned char>(code), arguments};
 }
 
-void ReportSettled(std::ostream& out, std::ostream& err, const ReceivedPiece& piece,
+// Reports a command's reply; false for a command the receiver left unanswered.
+bool ReportSettled(std::ostream& out, std::ostream& err, const ReceivedPiece& piece,
                    const ReportOptions& options) {
   if (piece.kind == ReceivedPiece::kNoReply) {
-    err << "no reply from the receiver within 1.5 s\n";
-    return;
+    err << "tarvo monitor: no reply from the receiver within 1.5 s\n";
+    return false;
   }
   const int code = static_cast<unsigned char>(piece.bytes[1]);
   if (options.json) {
@@ -47,6 +49,7 @@ void ReportSettled(std::ostream& out, std::ostream& err, const ReceivedPiece& pi
   } else {
     out << "reply to command " << code << ": " << piece.bytes.size() - 4 << " bytes, sum good\n";
   }
+  return true;
 }
 
 }  // namespace
@@ -76,12 +79,14 @@ int RunMonitor(const MonitorSettings& settings, std::ostream& out, std::ostream&
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   };
   int status = 0;
+  // A command left unanswered fails the run once it ends; the stream is still watched.
+  bool all_answered = true;
   const auto report = [&](const ReceivedPiece& piece) {
     switch (piece.kind) {
       case ReceivedPiece::kReply:
       case ReceivedPiece::kNoReply:
         reporter.EndNoiseLine();
-        ReportSettled(out, err, piece, settings.report);
+        if (!ReportSettled(out, err, piece, settings.report)) all_answered = false;
         break;
       case ReceivedPiece::kDeviceLost:
         err << "tarvo monitor: " << settings.port.device << " went away\n";
@@ -104,8 +109,8 @@ int RunMonitor(const MonitorSettings& settings, std::ostream& out, std::ostream&
     report(*piece);
   reporter.EndNoiseLine();
   out.flush();
-  if (settings.report.stats) reporter.PrintStatistics();
-  return status;
+  if (settings.report.stats) reporter.PrintStatistics(err);
+  return status != 0 || all_answered ? status : 1;
 }
 
 void AddMonitorCommand(CLI::App& app, int& exit_status) {
@@ -115,10 +120,14 @@ void AddMonitorCommand(CLI::App& app, int& exit_status) {
   AddPortOptions(*command, settings->port);
   command->add_option("--send", settings->sends,
                       "Send a receiver command: \"CODE [ARGS]\", e.g. \"41\" or \"30 C1 C2\"");
-  command->add_option("--duration", settings->duration_seconds,
-                      "Stop after this many seconds (0: until Ctrl-C)");
+  command
+      ->add_option("--duration", settings->duration_seconds,
+                   "Stop after this many seconds (0: until Ctrl-C)")
+      ->check(NotNegative());
   command->add_flag("--json", settings->report.json, "Print one JSON object per sentence");
-  command->add_flag("--stats", settings->report.stats, "End with counts per type and status");
+  command->add_flag("--stats", settings->report.stats,
+                    "End with counts per type and status (on standard error, or as a last "
+                    "JSON object with --json)");
   command->callback([settings, &exit_status] {
     std::signal(SIGINT, StopOnSignal);
     std::signal(SIGTERM, StopOnSignal);

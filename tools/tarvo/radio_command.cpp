@@ -6,6 +6,7 @@
 #include "tarvo/platform/format.h"
 #include "tarvo/radio/fenno_port.h"
 #include "tools/tarvo/commands.h"
+#include "tools/tarvo/option_checks.h"
 #include "tools/tarvo/radio.h"
 
 namespace tarvo::tool {
@@ -65,9 +66,21 @@ std::string Unanswered(const RadioAnswer& answer) {
   }
 }
 
-std::string Described(const RadioAnswer& answer) {
-  return answer.outcome == RadioAnswer::kAnswered ? "answered " + AsHex(answer.bytes)
-                                                  : Unanswered(answer);
+// An answer goes to the output; a request left unanswered is a failure, said on the error
+// stream. False for one.
+bool ReportAnswer(const std::string& request, const RadioAnswer& answer, std::ostream& out,
+                  std::ostream& err) {
+  if (answer.outcome == RadioAnswer::kAnswered) {
+    out << request << ": answered " << AsHex(answer.bytes) << "\n";
+    return true;
+  }
+  err << "tarvo radio: " << request << ": " << Unanswered(answer) << "\n";
+  return false;
+}
+
+bool HasSomethingToDo(const RadioSettings& settings) {
+  return !settings.texts.empty() || settings.query || !settings.program.empty() ||
+         settings.firmware_type >= 0;
 }
 
 int RunSequence(CFennoPort& port, const RadioSettings& settings, std::ostream& out,
@@ -133,6 +146,10 @@ int RunFirmware(CFennoPort& port, const RadioSettings& settings, std::ostream& o
 }  // namespace
 
 int RunRadio(const RadioSettings& settings, std::ostream& out, std::ostream& err) {
+  if (!HasSomethingToDo(settings)) {
+    err << "tarvo radio: nothing to do: give --text, --query, --program or --firmware\n";
+    return 2;
+  }
   if (!settings.program.empty() && kSequences.count(settings.program) == 0) {
     err << "tarvo radio: unknown programming sequence \"" << settings.program
         << "\" (write, write-f, end or gps)\n";
@@ -148,25 +165,23 @@ int RunRadio(const RadioSettings& settings, std::ostream& out, std::ostream& err
   for (const std::string& text : settings.texts) {
     port.vSendOrmunString(text, 0, 0);
     if (port.m_bDeviceLost) {
-      out << text << ": device gone\n";
+      err << "tarvo radio: " << text << ": device gone\n";
       return 1;
     }
     if (!port.LastTextRefusal().empty()) {
-      out << text << ": not sent: " << port.LastTextRefusal() << "\n";
+      err << "tarvo radio: " << text << ": not sent: " << port.LastTextRefusal() << "\n";
       status = 1;
       continue;
     }
     const RadioAnswer answer = port.AwaitAnswer(settings.reply_timeout_ms);
-    out << text << ": " << Described(answer) << "\n";
+    if (!ReportAnswer(text, answer, out, err)) status = 1;
     if (answer.outcome == RadioAnswer::kDeviceGone) return 1;
-    if (answer.outcome != RadioAnswer::kAnswered) status = 1;
   }
   if (settings.query) {
     port.vSendQueryCmd();
     const RadioAnswer answer = port.AwaitAnswer(settings.reply_timeout_ms);
-    out << "query: " << Described(answer) << "\n";
+    if (!ReportAnswer("query", answer, out, err)) status = 1;
     if (answer.outcome == RadioAnswer::kDeviceGone) return 1;
-    if (answer.outcome != RadioAnswer::kAnswered) status = 1;
   }
   if (status == 0 && !settings.program.empty()) status = RunSequence(port, settings, out, err);
   if (status == 0 && settings.firmware_type >= 0) status = RunFirmware(port, settings, out, err);
@@ -195,7 +210,8 @@ void AddRadioCommand(CLI::App& app, int& exit_status) {
   command
       ->add_option("--timeout", settings->reply_timeout_ms,
                    "Milliseconds to wait for the radio to take each step")
-      ->capture_default_str();
+      ->capture_default_str()
+      ->check(NotNegative());
   command->add_flag("!--no-progress", settings->progress, "Draw no progress bar");
   command->callback(
       [settings, &exit_status] { exit_status = RunRadio(*settings, std::cout, std::cerr); });

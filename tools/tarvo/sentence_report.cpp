@@ -2,12 +2,23 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
+#include "tarvo/nmea/core/member_description.h"
 #include "tools/tarvo/ais_json.h"
 #include "tools/tarvo/member_json.h"
 
 namespace tarvo::tool {
 namespace {
+
+std::string WithoutLineEnd(std::string text) {
+  while (!text.empty() && (text.back() == '\r' || text.back() == '\n')) text.pop_back();
+  return text;
+}
+
+bool StartsLikeSentence(const std::string& line) {
+  return !line.empty() && (line.front() == '$' || line.front() == '!');
+}
 
 bool HasOnlyPrintableCharacters(const std::string& line) {
   return std::all_of(line.begin(), line.end(),
@@ -40,20 +51,15 @@ nlohmann::ordered_json SatellitesAsJson(const tarvo::nmea::SatelliteView& view) 
 
 void SentenceReporter::Line(std::string line) {
   EndNoiseLine();
-  while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
-  if (line.empty()) {
-    ++per_status_["blank"];
-    return;
-  }
+  line = WithoutLineEnd(std::move(line));
   // Every line that starts like a sentence gets a report, whatever becomes of it.
-  if (line.front() != '$' && line.front() != '!') {
-    ++per_status_["not NMEA"];
-    return;
-  }
+  if (!StartsLikeSentence(line)) return CountNonSentence(line);
   if (!HasOnlyPrintableCharacters(line)) return FramingError(line);
   nmea_ << (line + "\r\n").c_str();
 
-  const std::string address = nmea_.Sentence.Field(0);
+  // A line without a comma or "*" is all address: without its line end, so that its report
+  // stays one line.
+  const std::string address = WithoutLineEnd(nmea_.Sentence.Field(0));
   nmea_.Parse();
   switch (nmea_.LastRefusal()) {
     case ParseRefusal::kNone:
@@ -63,6 +69,15 @@ void SentenceReporter::Line(std::string line) {
     default:
       return Report("refused", nmea_.LastRefusalText(), nmea_.LastDecoder(), address);
   }
+}
+
+void SentenceReporter::CountNonSentence(const std::string& line) {
+  if (line.empty() || line == "\r" || line == "\n" || line == "\r\n")
+    ++per_status_["blank"];
+  else if (line.front() == '#')
+    ++per_status_["comment"];
+  else
+    ++per_status_["not NMEA"];
 }
 
 void SentenceReporter::FramingError(const std::string& line) {
@@ -99,10 +114,9 @@ void SentenceReporter::Piece(const ReceivedPiece& piece) {
 
 void SentenceReporter::Noise(const std::string& bytes) {
   if (bytes.empty()) return;
-  const bool starts_sentence = bytes.front() == '$' || bytes.front() == '!';
-  if (noise_line_ended_ || starts_sentence) {
+  if (noise_line_ended_ || StartsLikeSentence(bytes)) {
     EndNoiseLine();
-    noise_like_sentence_ = starts_sentence;
+    noise_start_ = bytes.substr(0, 2);
   }
   noise_length_ += bytes.size();
   noise_line_ended_ = bytes.back() == '\n';
@@ -112,11 +126,12 @@ void SentenceReporter::Noise(const std::string& bytes) {
 void SentenceReporter::EndNoiseLine() {
   noise_line_ended_ = true;
   if (noise_length_ == 0) return;
-  if (noise_like_sentence_)
+  if (StartsLikeSentence(noise_start_))
     ReportFramingError(noise_length_);
   else
-    ++per_status_["not NMEA"];
+    CountNonSentence(noise_start_);
   noise_length_ = 0;
+  noise_start_.clear();
 }
 
 void SentenceReporter::Report(const std::string& status, const std::string& reason,
@@ -129,9 +144,7 @@ void SentenceReporter::Report(const std::string& status, const std::string& reas
   if (options_.write && status == "decoded") {
     CSENTENCE sentence;
     decoder->Write(sentence);
-    written = sentence.Text;
-    while (!written.empty() && (written.back() == '\n' || written.back() == '\r'))
-      written.pop_back();
+    written = WithoutLineEnd(sentence.Text);
   }
 
   if (options_.json) {
@@ -163,10 +176,8 @@ void SentenceReporter::Report(const std::string& status, const std::string& reas
       out_ << nmea_.PlainEnglishText
            << " No AIS message: " << tarvo::nmea::ais::PayloadRefusalText(nmea_.LastAisRefusal())
            << ".\n";
-    else if (!nmea_.PlainEnglishText.empty())
-      out_ << nmea_.PlainEnglishText << "\n";
     else
-      out_ << MembersAsJson(*decoder).dump() << "\n";
+      out_ << tarvo::nmea::DescribeSentence(*decoder) << "\n";
   } else if (status == "refused") {
     out_ << address << "  refused: " << reason << "\n";
   } else {
@@ -180,13 +191,22 @@ int SentenceReporter::Count(const std::string& status) const {
   return found == per_status_.end() ? 0 : found->second;
 }
 
-void SentenceReporter::PrintStatistics() {
+void SentenceReporter::PrintStatistics(std::ostream& text_out) {
   EndNoiseLine();
-  out_ << "\nsentences by type:\n";
+  if (options_.json) {
+    nlohmann::ordered_json json;
+    json["type"] = "stats";
+    json["sentences"] = per_mnemonic_;
+    json["lines"] = per_status_;
+    out_ << json.dump() << "\n";
+    return;
+  }
+  text_out << "sentences by type:\n";
   for (const auto& [mnemonic, count] : per_mnemonic_)
-    out_ << "  " << mnemonic << " " << count << "\n";
-  out_ << "lines by status:\n";
-  for (const auto& [status, count] : per_status_) out_ << "  " << status << " " << count << "\n";
+    text_out << "  " << mnemonic << " " << count << "\n";
+  text_out << "lines by status:\n";
+  for (const auto& [status, count] : per_status_)
+    text_out << "  " << status << " " << count << "\n";
 }
 
 }  // namespace tarvo::tool

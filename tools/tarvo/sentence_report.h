@@ -24,7 +24,8 @@ class SentenceReporter {
  public:
   SentenceReporter(std::ostream& out, ReportOptions options) : out_(out), options_(options) {}
 
-  // One line of input, without its line end. Blank and non-NMEA lines are counted only.
+  // One line of input, without its line end. Blank lines, comments ("# ...") and other
+  // non-NMEA lines are counted only.
   void Line(std::string line);
   // A line the reader had to cut short or that held bytes no sentence carries.
   void FramingError(const std::string& line);
@@ -33,17 +34,23 @@ class SentenceReporter {
   void Piece(const ReceivedPiece& piece);
   // Noise from the splitter. A line the splitter cut at its limit comes in several pieces:
   // they make one line, reported once it ends, by its whole length, as a framing error when it
-  // began like a sentence and counted as not NMEA otherwise (a comment, binary bytes).
+  // began like a sentence, counted as a comment when it began with "#" and as not NMEA
+  // otherwise (binary bytes).
   void Noise(const std::string& bytes);
   // Reports a noise line the input left open; call before printing anything else, and at the
   // end.
   void EndNoiseLine();
-  void PrintStatistics();
+  // The counts per mnemonic and per status: with --json one last object on the output,
+  // {"type":"stats","sentences":{...},"lines":{...}}, so that the output stays one JSON object
+  // per line; as text on `text_out` (the error stream), apart from the report.
+  void PrintStatistics(std::ostream& text_out);
 
   int Count(const std::string& status) const;
 
  private:
   void ReportFramingError(std::size_t length);
+  // Counts a line that is no sentence: blank, a comment, or other text.
+  void CountNonSentence(const std::string& line);
   void Report(const std::string& status, const std::string& reason, RESPONSE* decoder,
               const std::string& address);
 
@@ -52,10 +59,10 @@ class SentenceReporter {
   CNMEA0183 nmea_;
   std::map<std::string, int> per_status_;
   std::map<std::string, int> per_mnemonic_;
-  // The noise line being read: its length so far, whether it began like a sentence, and
-  // whether its last piece ended it.
+  // The noise line being read: its length so far, its first bytes (whether it began like a
+  // sentence or a comment), and whether its last piece ended it.
   std::size_t noise_length_ = 0;
-  bool noise_like_sentence_ = false;
+  std::string noise_start_;
   bool noise_line_ended_ = true;
 };
 

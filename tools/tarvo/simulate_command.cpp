@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "tools/tarvo/commands.h"
+#include "tools/tarvo/option_checks.h"
 #include "tools/tarvo/simulator.h"
 
 namespace tarvo::tool {
@@ -23,11 +24,15 @@ int RunSimulate(const SimulatorSettings& settings) {
   std::signal(SIGTERM, StopOnSignal);
   std::cout << simulator.DevicePath() << std::endl;
   simulator.Run(g_stop);
+  if (!simulator.Error().empty()) {
+    std::cerr << "tarvo simulate: " << simulator.Error() << "\n";
+    return 1;
+  }
   std::cerr << "tarvo simulate: sent " << simulator.FixesSent() << " fixes, answered "
             << simulator.Protocol().CommandsAnswered() << " receiver commands and "
             << simulator.Protocol().RadioRequestsAcknowledged() << " radio requests ("
             << simulator.Protocol().FirmwareBlocks() << " firmware blocks)\n";
-  return simulator.Error().empty() ? 0 : 1;
+  return 0;
 }
 
 }  // namespace
@@ -48,7 +53,8 @@ void AddSimulateCommand(CLI::App& app, int& exit_status) {
   command
       ->add_option("--duration", settings->duration_seconds,
                    "Stop after this many seconds (0: run until interrupted)")
-      ->capture_default_str();
+      ->capture_default_str()
+      ->check(NotNegative());
   command->callback([settings, &exit_status] { exit_status = RunSimulate(*settings); });
 }
 

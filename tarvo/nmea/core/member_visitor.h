@@ -26,6 +26,11 @@ class MemberVisitor {
   // A member whose field the sentence left empty (or held a value out of range).
   virtual void Absent(const char* name) = 0;
 
+  // Whether a record that no sentence has filled since it was emptied (an unused slot of a
+  // fixed array, such as GSV's thirteen satellites) is walked, with the values Empty gave it.
+  // A visitor that leaves out what the sentence did not carry says no.
+  virtual bool WalksUnreadRecords() const { return true; }
+
   virtual void BeginArray(const char* name) = 0;
   virtual void EndArray() = 0;
   virtual void BeginRecord(const char* name) = 0;

@@ -80,6 +80,7 @@ class TableRecord {
     Record::Fields().Write(Self(), sentence, Presence, first_field_);
   }
   void VisitMembers(MemberVisitor& visitor) const {
+    if (!Presence.IsRecorded() && !visitor.WalksUnreadRecords()) return;
     Record::Fields().Visit(Self(), visitor, Presence, first_field_);
   }
   // 1 when the record's field `field` (0 = its first) carried a value when it was last read.

@@ -1,7 +1,8 @@
 #pragma once
 
-// A program run by a test as a child process, its standard output and error read through a
-// pipe. Every wait has a deadline: a program that does not end is killed, and the test says so.
+// A program run by a test as a child process, its standard output and error read through
+// pipes: one pipe for both, or one each. Every wait has a deadline: a program that does not
+// end is killed, and the test says so.
 
 #include <fcntl.h>
 #include <poll.h>
@@ -20,6 +21,16 @@
 
 namespace test_support {
 
+// How a program is started beyond its arguments.
+struct ProgramSetup {
+  // Added to the environment.
+  std::vector<std::pair<std::string, std::string>> variables;
+  // The file its standard input reads; empty: the test's own.
+  std::string input_file;
+  // Whether its standard error is read apart from its output (Errors) instead of with it.
+  bool separate_errors = false;
+};
+
 class RunningProgram {
  public:
   using Clock = std::chrono::steady_clock;
@@ -27,14 +38,26 @@ class RunningProgram {
   // Starts the program with the arguments (the program first) and the variables added to the
   // environment.
   explicit RunningProgram(const std::vector<std::string>& arguments,
-                          const std::vector<std::pair<std::string, std::string>>& variables = {}) {
-    int ends[2];
-    if (pipe2(ends, O_CLOEXEC) != 0) return;
+                          const std::vector<std::pair<std::string, std::string>>& variables = {})
+      : RunningProgram(
+            arguments,
+            ProgramSetup{.variables = variables, .input_file = {}, .separate_errors = false}) {}
+
+  RunningProgram(const std::vector<std::string>& arguments, const ProgramSetup& setup) {
+    int output[2];
+    int errors[2] = {-1, -1};
+    if (pipe2(output, O_CLOEXEC) != 0) return;
+    if (setup.separate_errors && pipe2(errors, O_CLOEXEC) != 0) return;
     pid_ = fork();
     if (pid_ == 0) {
-      dup2(ends[1], STDOUT_FILENO);
-      dup2(ends[1], STDERR_FILENO);
-      for (const auto& [name, value] : variables) setenv(name.c_str(), value.c_str(), 1);
+      if (!setup.input_file.empty()) {
+        const int input = open(setup.input_file.c_str(), O_RDONLY);
+        if (input < 0) _exit(126);
+        dup2(input, STDIN_FILENO);
+      }
+      dup2(output[1], STDOUT_FILENO);
+      dup2(setup.separate_errors ? errors[1] : output[1], STDERR_FILENO);
+      for (const auto& [name, value] : setup.variables) setenv(name.c_str(), value.c_str(), 1);
       std::vector<char*> argv;
       for (const std::string& argument : arguments)
         argv.push_back(const_cast<char*>(argument.c_str()));
@@ -42,15 +65,20 @@ class RunningProgram {
       execv(argv[0], argv.data());
       _exit(127);
     }
-    close(ends[1]);
-    output_ = ends[0];
+    close(output[1]);
+    output_.fd = output[0];
+    if (setup.separate_errors) {
+      close(errors[1]);
+      errors_.fd = errors[0];
+    }
   }
   ~RunningProgram() {
     if (pid_ > 0 && !status_) {
       kill(pid_, SIGKILL);
       Reap(0);
     }
-    if (output_ >= 0) close(output_);
+    for (Pipe* pipe : {&output_, &errors_})
+      if (pipe->fd >= 0) close(pipe->fd);
   }
   RunningProgram(const RunningProgram&) = delete;
   RunningProgram& operator=(const RunningProgram&) = delete;
@@ -60,8 +88,8 @@ class RunningProgram {
   template <typename Condition>
   bool WaitFor(Condition condition, std::chrono::seconds deadline = std::chrono::seconds(60)) {
     const Clock::time_point until = Clock::now() + deadline;
-    while (!condition(output_text_)) {
-      if (!ReadMore(until)) return condition(output_text_);
+    while (!condition(output_.text)) {
+      if (!ReadMore(until)) return condition(output_.text);
     }
     return true;
   }
@@ -84,27 +112,46 @@ class RunningProgram {
     return status_;
   }
 
-  const std::string& Output() const { return output_text_; }
+  // Its standard output, and its standard error too unless separate_errors.
+  const std::string& Output() const { return output_.text; }
+  // Its standard error, with separate_errors.
+  const std::string& Errors() const { return errors_.text; }
   // The most memory the program had resident, in KiB (once it has ended).
   long PeakMemoryKib() const { return peak_kib_; }
-  bool Started() const { return pid_ > 0 && output_ >= 0; }
+  bool Started() const { return pid_ > 0 && output_.fd >= 0; }
 
  private:
-  // Reads what the program writes next; false at the end of its output or the deadline.
+  struct Pipe {
+    int fd = -1;
+    std::string text;
+  };
+
+  // Reads what the program writes next on either pipe; false once both have ended, or at the
+  // deadline.
   bool ReadMore(Clock::time_point until) {
-    if (output_ < 0) return false;
+    pollfd readable[2];
+    Pipe* pipes[2];
+    nfds_t count = 0;
+    for (Pipe* pipe : {&output_, &errors_}) {
+      if (pipe->fd < 0) continue;
+      readable[count] = {pipe->fd, POLLIN, 0};
+      pipes[count++] = pipe;
+    }
+    if (count == 0) return false;
     const auto left =
         std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()).count();
-    pollfd readable{output_, POLLIN, 0};
-    if (left <= 0 || poll(&readable, 1, static_cast<int>(left)) <= 0) return false;
-    char buffer[4096];
-    const ssize_t count = read(output_, buffer, sizeof buffer);
-    if (count <= 0) {
-      close(output_);
-      output_ = -1;
-      return false;
+    if (left <= 0 || poll(readable, count, static_cast<int>(left)) <= 0) return false;
+    for (nfds_t i = 0; i < count; ++i) {
+      if (readable[i].revents == 0) continue;
+      char buffer[4096];
+      const ssize_t read_count = read(pipes[i]->fd, buffer, sizeof buffer);
+      if (read_count <= 0) {
+        close(pipes[i]->fd);
+        pipes[i]->fd = -1;
+      } else {
+        pipes[i]->text.append(buffer, static_cast<std::size_t>(read_count));
+      }
     }
-    output_text_.append(buffer, static_cast<std::size_t>(count));
     return true;
   }
   void Reap(int options) {
@@ -116,8 +163,8 @@ class RunningProgram {
   }
 
   pid_t pid_ = -1;
-  int output_ = -1;
-  std::string output_text_;
+  Pipe output_;
+  Pipe errors_;
   std::optional<int> status_;
   long peak_kib_ = 0;
 };
