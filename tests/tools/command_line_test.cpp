@@ -66,7 +66,9 @@ TEST_F(ToolTest, EachFailureHasItsStatusAndOneLineOnStandardError) {
     int status;
     std::string err;
   } cases[] = {
-      {{}, 2, "tarvo: no command given: decode, monitor, radio, rtcm or simulate (run 'tarvo --help')"},
+      {{},
+       2,
+       "tarvo: no command given: decode, monitor, radio, rtcm or simulate (run 'tarvo --help')"},
       {{"frobnicate"}, 2, "tarvo: unknown command 'frobnicate' (run 'tarvo --help')"},
       {{"--bogus"},
        2,

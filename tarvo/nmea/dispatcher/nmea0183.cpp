@@ -5,8 +5,8 @@
 
 #include "tarvo/nmea/core/address_field.h"
 #include "tarvo/nmea/core/bounded_search.h"
-#include "tarvo/nmea/core/indexed_sentence.h"
 #include "tarvo/nmea/core/checksum_trailer.h"
+#include "tarvo/nmea/core/indexed_sentence.h"
 
 namespace {
 
