@@ -256,6 +256,8 @@ TEST(PositioningWrite, AppendedFieldsAreWrittenWhenPresent) {
        "$--RMC,083559.00,A,4717.11437000,N,00833.91522000,E,0.004,77.520,150325,,,A*78"},
       {"$GPGSV,3,3,09,09,42,067,42,1*55", new GSV, "$--GSV,3,3,9,9,42,67,42,1*72"},
       {"$GAGSV,1,1,00,2*76", new GSV, "$--GSV,1,1,0,2*40"},
+      // The signal id's field moves with the groups: an empty address is not an empty id.
+      {"$,1,1,00", new GSV, "$--GSV,1,1,0*5E"},
       {"$GNGSA,A,3,65,66,67,73,74,75,81,82,84,85,,,0.98,0.54,0.82,2*0D", new GSA,
        "$--GSA,A,3,65,66,67,73,74,75,81,82,84,85,,,0.980,0.540,0.820,2*34"},
       {"$GPVTG,77.52,T,,M,0.004,N,0.008,K,A*06", new VTG,

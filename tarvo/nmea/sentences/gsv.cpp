@@ -52,9 +52,12 @@ FieldSpec<GSV> SatelliteGroups() {
 }
 
 // The signal id after the last group, when the field count says there is one; written in
-// hexadecimal after the groups, and only when present.
+// hexadecimal after the groups, and only when present. Its field moves with the group count,
+// so the row names none, and the member says itself whether it is absent.
 FieldSpec<GSV> SignalIdAfterGroups() {
   FieldSpec<GSV> row = OptionalField(&GSV::SignalId, 0, "SignalId");
+  row.field = -1;
+  row.holds_empty = nullptr;
   row.parse = [](GSV& gsv, const CSENTENCE& sentence, int) {
     gsv.SignalId.reset();
     const std::string& field = sentence.Field(sentence.GetNumberOfDataFields());
