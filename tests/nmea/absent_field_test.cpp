@@ -250,6 +250,6 @@ TEST(AbsentFields, TransducerReadingsAfterAnEmptyOneAreKept) {
 
   const MemberMap members = Members(xdr);
   EXPECT_EQ(members.at("ReadingList[0].Measurement"), "(absent)");
-  EXPECT_EQ(members.at("ReadingList[0].Kind"), "TRANSDUCER_C");
+  EXPECT_EQ(members.at("ReadingList[0].Kind"), "temperature");
   EXPECT_EQ(members.at("ReadingList[1].Measurement"), "-3");
 }

@@ -296,7 +296,7 @@ struct LetterCodec {
   }
   void Empty(Enumeration& value) const { value = static_cast<Enumeration>(0); }
   void Visit(MemberVisitor& v, const char* name, const Enumeration& value) const {
-    v.Enumeration(name, static_cast<int>(value), NameOfEnumerator(value));
+    v.Enumeration(name, static_cast<int>(value), WordOfEnumerator(value));
   }
 };
 

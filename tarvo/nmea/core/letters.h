@@ -6,7 +6,8 @@
 #include "tarvo/nmea/core/enumerations.h"
 
 // The letter each enumerator is written as, and its name, for every field enumeration.
-// Readers match a whole field against these letters; writers emit them; printers use the names.
+// Readers match a whole field against these letters; writers emit them; printers and JSON
+// writers use the words.
 namespace tarvo::nmea {
 
 template <class Enumeration>
@@ -14,6 +15,7 @@ struct Letter {
   Enumeration value;
   const char* letter;
   const char* name;
+  const char* word;  // lower-case, for people and JSON: "true", "east", "bottom", ...
 };
 
 template <class Enumeration>
@@ -23,8 +25,8 @@ template <>
 struct LettersOf<_NMEA0183_BOOLEAN> {
   static constexpr const char* kUnknownName = "NMEA_UNKNOWN";
   static constexpr std::array<Letter<_NMEA0183_BOOLEAN>, 2> kLetters{{
-      {NMEA_TRUE, "A", "NMEA_TRUE"},
-      {NMEA_FALSE, "V", "NMEA_FALSE"},
+      {NMEA_TRUE, "A", "NMEA_TRUE", "true"},
+      {NMEA_FALSE, "V", "NMEA_FALSE", "false"},
   }};
 };
 
@@ -32,8 +34,8 @@ template <>
 struct LettersOf<NORTHSOUTH> {
   static constexpr const char* kUnknownName = "NS_UNKNOWN";
   static constexpr std::array<Letter<NORTHSOUTH>, 2> kLetters{{
-      {NORTH, "N", "NORTH"},
-      {SOUTH, "S", "SOUTH"},
+      {NORTH, "N", "NORTH", "north"},
+      {SOUTH, "S", "SOUTH", "south"},
   }};
 };
 
@@ -41,8 +43,8 @@ template <>
 struct LettersOf<_eastwest> {
   static constexpr const char* kUnknownName = "EW_UNKNOWN";
   static constexpr std::array<Letter<_eastwest>, 2> kLetters{{
-      {EAST, "E", "EAST"},
-      {WEST, "W", "WEST"},
+      {EAST, "E", "EAST", "east"},
+      {WEST, "W", "WEST", "west"},
   }};
 };
 
@@ -50,8 +52,8 @@ template <>
 struct LettersOf<_leftright> {
   static constexpr const char* kUnknownName = "LR_UNKNOWN";
   static constexpr std::array<Letter<_leftright>, 2> kLetters{{
-      {LEFT, "L", "LEFT"},
-      {RIGHT, "R", "RIGHT"},
+      {LEFT, "L", "LEFT", "left"},
+      {RIGHT, "R", "RIGHT", "right"},
   }};
 };
 
@@ -59,11 +61,11 @@ template <>
 struct LettersOf<REFERENCE> {
   static constexpr const char* kUnknownName = "REFERENCE_UNKNOWN";
   static constexpr std::array<Letter<REFERENCE>, 5> kLetters{{
-      {REFERENCE_B, "B", "REFERENCE_B"},
-      {REFERENCE_M, "M", "REFERENCE_M"},
-      {REFERENCE_W, "W", "REFERENCE_W"},
-      {REFERENCE_R, "R", "REFERENCE_R"},
-      {REFERENCE_P, "P", "REFERENCE_P"},
+      {REFERENCE_B, "B", "REFERENCE_B", "bottom"},
+      {REFERENCE_M, "M", "REFERENCE_M", "manual"},
+      {REFERENCE_W, "W", "REFERENCE_W", "water"},
+      {REFERENCE_R, "R", "REFERENCE_R", "radar"},
+      {REFERENCE_P, "P", "REFERENCE_P", "positioning system"},
   }};
 };
 
@@ -71,16 +73,16 @@ template <>
 struct LettersOf<TRANSDUCER_TYPE> {
   static constexpr const char* kUnknownName = "TRANSDUCER_UNKNOWN";
   static constexpr std::array<Letter<TRANSDUCER_TYPE>, 10> kLetters{{
-      {TRANSDUCER_A, "A", "TRANSDUCER_A"},
-      {TRANSDUCER_D, "D", "TRANSDUCER_D"},
-      {TRANSDUCER_C, "C", "TRANSDUCER_C"},
-      {TRANSDUCER_F, "F", "TRANSDUCER_F"},
-      {TRANSDUCER_N, "N", "TRANSDUCER_N"},
-      {TRANSDUCER_P, "P", "TRANSDUCER_P"},
-      {TRANSDUCER_R, "R", "TRANSDUCER_R"},
-      {TRANSDUCER_T, "T", "TRANSDUCER_T"},
-      {TRANSDUCER_H, "H", "TRANSDUCER_H"},
-      {TRANSDUCER_V, "V", "TRANSDUCER_V"},
+      {TRANSDUCER_A, "A", "TRANSDUCER_A", "angular displacement"},
+      {TRANSDUCER_D, "D", "TRANSDUCER_D", "linear displacement"},
+      {TRANSDUCER_C, "C", "TRANSDUCER_C", "temperature"},
+      {TRANSDUCER_F, "F", "TRANSDUCER_F", "frequency"},
+      {TRANSDUCER_N, "N", "TRANSDUCER_N", "force"},
+      {TRANSDUCER_P, "P", "TRANSDUCER_P", "pressure"},
+      {TRANSDUCER_R, "R", "TRANSDUCER_R", "flow rate"},
+      {TRANSDUCER_T, "T", "TRANSDUCER_T", "tachometer"},
+      {TRANSDUCER_H, "H", "TRANSDUCER_H", "humidity"},
+      {TRANSDUCER_V, "V", "TRANSDUCER_V", "volume"},
   }};
 };
 
@@ -88,16 +90,16 @@ template <>
 struct LettersOf<COMMUNICATIONS_MODE> {
   static constexpr const char* kUnknownName = "COMM_UNKNOWN";
   static constexpr std::array<Letter<COMMUNICATIONS_MODE>, 10> kLetters{{
-      {COMM_d, "d", "COMM_d"},
-      {COMM_e, "e", "COMM_e"},
-      {COMM_m, "m", "COMM_m"},
-      {COMM_o, "o", "COMM_o"},
-      {COMM_q, "q", "COMM_q"},
-      {COMM_s, "s", "COMM_s"},
-      {COMM_w, "w", "COMM_w"},
-      {COMM_x, "x", "COMM_x"},
-      {COMM_BRACE, "{", "COMM_BRACE"},
-      {COMM_BAR, "|", "COMM_BAR"},
+      {COMM_d, "d", "COMM_d", "simplex telephone"},
+      {COMM_e, "e", "COMM_e", "duplex telephone"},
+      {COMM_m, "m", "COMM_m", "single sideband telephone"},
+      {COMM_o, "o", "COMM_o", "amplitude modulated telephone"},
+      {COMM_q, "q", "COMM_q", "forward error correcting telex"},
+      {COMM_s, "s", "COMM_s", "automatic repeat telex"},
+      {COMM_w, "w", "COMM_w", "receive only teleprinter"},
+      {COMM_x, "x", "COMM_x", "morse tape recorder"},
+      {COMM_BRACE, "{", "COMM_BRACE", "morse key"},
+      {COMM_BAR, "|", "COMM_BAR", "facsimile"},
   }};
 };
 
@@ -126,6 +128,15 @@ const char* LetterOfEnumerator(Enumeration value) {
     if (entry.value == value) return entry.letter;
   }
   return "";
+}
+
+// The word for an enumerator; "unknown" for the unknown value and any value outside the list.
+template <class Enumeration>
+const char* WordOfEnumerator(Enumeration value) {
+  for (const auto& entry : LettersOf<Enumeration>::kLetters) {
+    if (entry.value == value) return entry.word;
+  }
+  return "unknown";
 }
 
 template <class Enumeration>

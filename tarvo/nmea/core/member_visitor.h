@@ -19,8 +19,9 @@ class MemberVisitor {
   virtual void Real(const char* name, double value) = 0;
   virtual void Time(const char* name, const platform::TimeValue& value) = 0;
   virtual void Position(const char* name, const LATLONG& value) = 0;
-  // An enumeration member: its value and the name of its enumerator.
-  virtual void Enumeration(const char* name, int value, const char* enumerator) = 0;
+  // An enumeration member: its value and its word, lower-case ("true", "east"; "unknown" for
+  // the unknown value; the letter for a code read from a table of letters).
+  virtual void Enumeration(const char* name, int value, const char* word) = 0;
   // A moment in UTC.
   virtual void Utc(const char* name, tarvo::nmea::UtcTime value) = 0;
   // A member whose field the sentence left empty (or held a value out of range).
