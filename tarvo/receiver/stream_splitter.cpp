@@ -149,6 +149,7 @@ void StreamSplitter::Emit(ReceivedPiece::Kind kind, std::vector<ReceivedPiece>& 
   ReceivedPiece& piece = pieces.emplace_back();
   piece.kind = kind;
   piece.bytes = buffer_;
+  line_end_owed_ = buffer_.empty() || buffer_.back() != '\n';
   buffer_.clear();
   state_ = State::kIdle;
 }
@@ -160,8 +161,14 @@ void StreamSplitter::Take(char character, std::vector<ReceivedPiece>& pieces) {
         Start(State::kSentence, character);
       } else if (character == '@') {
         Start(State::kReplyHeader, character);
+      } else if (character == '\n' && !line_end_owed_) {
+        // A blank line: noise of its line end alone, so that a reader can count every line.
+        Start(State::kNoise, character);
+        Emit(ReceivedPiece::kNoise, pieces);
       } else if (!EndsLine(character)) {
-        Start(State::kNoise, character);  // line ends between pieces belong to none
+        Start(State::kNoise, character);
+      } else if (character == '\n') {
+        line_end_owed_ = false;  // the line end of a reply or of a line cut at its limit
       }
       return;
     case State::kSentence:

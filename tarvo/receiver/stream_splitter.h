@@ -36,8 +36,9 @@ struct ReceivedPiece {
 // the next "$" or "!" starts a new sentence and the part cut off is noise, never glued to it.
 // A reply frame is taken when its sum holds; otherwise its "@" is noise and the bytes after it
 // are read again, so no sentence a false "@" seemed to swallow is lost. Every byte lands in
-// one piece, but for the line ends between pieces; an overlong line is cut into noise pieces
-// of at most the line limit and two bytes, so memory stays bounded whatever arrives.
+// one piece, but for the line end after a reply frame or a piece cut at the line limit; a blank
+// line is a noise piece of its LF (its CR, if any, dropped); an overlong line is cut into noise
+// pieces of at most the line limit and two bytes, so memory stays bounded whatever arrives.
 class StreamSplitter {
  public:
   struct Limits {
@@ -73,6 +74,9 @@ class StreamSplitter {
   Limits limits_;
   State state_ = State::kIdle;
   std::string buffer_;
+  // Whether the last piece ended without its line end (a reply frame, a line cut at the limit),
+  // so that a line end next belongs to it and is no blank line.
+  bool line_end_owed_ = false;
   std::size_t reply_length_ = 0;
   // Bytes a refused reply gives back to be read again, and how many of them have been.
   std::string replay_;

@@ -160,23 +160,24 @@ TEST(Tool, DashAndNoFileReadStandardInput) {
 }
 
 // With --json the output is one JSON object per line, the statistics the last of them; every
-// line of the input that holds anything is counted, comments among them, whatever its length.
-// (A blank line is a line end between pieces of the stream: nothing to count.)
+// line of the input is counted once, blank lines and comments among them, whatever its length.
 TEST_F(ToolTest, JsonStatisticsEndTheStreamAndCountEveryLine) {
   std::ifstream survey(kSurveyLog);
   std::stringstream content;
-  content << survey.rdbuf() << "\n# a note at the end\n# " << std::string(100000, 'x')
+  content << survey.rdbuf() << "\n# a note at the end\n\r\n# " << std::string(100000, 'x')
           << "\nnot a sentence\n"
           << kGga << "\r\n";
   const std::string log = Write("log.nmea", content.str());
   int lines = 0;
   int comments = 0;
+  int blanks = 0;
   for (const std::string& line : LinesOf(content.str())) {
-    if (line.empty() || line == "\r") continue;
     ++lines;
+    if (line.empty() || line == "\r") ++blanks;
     if (!line.empty() && line[0] == '#') ++comments;
   }
   ASSERT_GT(comments, 2);
+  ASSERT_EQ(blanks, 2);
 
   const Finished run = RunTarvo({"decode", "--json", "--stats", log});
   ASSERT_EQ(run.status, 0) << run.err;
@@ -188,8 +189,9 @@ TEST_F(ToolTest, JsonStatisticsEndTheStreamAndCountEveryLine) {
   }
   ASSERT_FALSE(objects.empty());
   const Json& stats = objects.back();
-  EXPECT_EQ(stats["type"], "stats");
+  EXPECT_EQ(stats["class"], "stats");
   EXPECT_EQ(stats["lines"]["comment"], comments);
+  EXPECT_EQ(stats["lines"]["blank"], blanks);
   EXPECT_EQ(stats["lines"]["not NMEA"], 1);
   int counted = 0;
   for (const auto& [status, count] : stats["lines"].items()) counted += count.get<int>();
