@@ -23,6 +23,8 @@
 #include "tarvo/nmea/core/response.h"
 #include "tarvo/nmea/core/sentence.h"
 #include "tarvo/nmea/core/utc_fields.h"
+#include "tarvo/nmea/dispatcher/fix.h"
+#include "tarvo/nmea/dispatcher/fix_epoch.h"
 #include "tarvo/nmea/dispatcher/nmea0183.h"
 #include "tarvo/nmea/light/light_records.h"
 #include "tarvo/nmea/light/nmea_sentence.h"
