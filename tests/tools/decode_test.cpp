@@ -112,8 +112,11 @@ class DecodeFileTest : public test_support::TempFolderTest {
   std::vector<Json> DecodeFileAsJson(const std::string& content) {
     const Decoded decoded = Decode({Write("log.nmea", content)}, ReportOptions{.json = true});
     EXPECT_EQ(decoded.status, 0) << decoded.err;
+    return ObjectsOf(decoded.out);
+  }
+  static std::vector<Json> ObjectsOf(const std::string& out) {
     std::vector<Json> objects;
-    std::istringstream printed(decoded.out);
+    std::istringstream printed(out);
     for (std::string line; std::getline(printed, line);) objects.push_back(Json::parse(line));
     return objects;
   }
@@ -284,6 +287,78 @@ TEST(DecodeCommand, ModernReceiversLogDecodesWhole) {
             Json::parse(R"({"system":"GLONASS","prn":77,"elevation":40,"azimuth":301,"snr":38,)"
                         R"("signal":1})"));
   EXPECT_EQ(views[2]["satellites"][0]["signal"], 7);
+}
+
+// Beside the raw members, the stable keys of what a sentence says of the fix; enumerations as
+// words; GSV's satellites only those its message carried.
+TEST(DecodeCommand, StableKeysWordsAndCarriedSatellites) {
+  const std::vector<Json> objects = DecodeAsJson(
+      "$GPRMC,154512.00,A,3302.4417,S,07137.8265,W,0.15,212.4,010125,1.3,E,A*07\r\n"
+      "$GPGSV,3,1,11,02,45,093,44,05,62,178,47,07,12,034,36,13,71,246,48*70\r\n"
+      "$GPGSV,3,3,11,29,54,210,46,30,03,355,,31,05,272,*41\r\n"
+      "$GPGGA,172814.0,3723.46587704,N,12202.26957864,W,2,6,1.2,18.893,M,-25.669,M,2.0,0031*4F"
+      "\r\n");
+  ASSERT_EQ(objects.size(), 4u);
+  const Json& rmc = objects[0];
+  EXPECT_EQ(rmc["class"], "sentence");
+  EXPECT_EQ(rmc["members"]["Status"], "true");
+  EXPECT_EQ(rmc["members"]["VariationDirection"], "east");
+  EXPECT_EQ(rmc["valid"], true);
+  EXPECT_EQ(rmc["time"], "15:45:12Z");
+  EXPECT_EQ(rmc["utc"], "2025-01-01T15:45:12Z");
+  EXPECT_NEAR(rmc["lat"].get<double>(), -(33 + 2.4417 / 60), 1e-9);
+  EXPECT_NEAR(rmc["lon"].get<double>(), -(71 + 37.8265 / 60), 1e-9);
+  EXPECT_NEAR(rmc["speed"].get<double>(), 0.15 * 1852 / 3600, 1e-12);  // m/s
+  EXPECT_EQ(rmc["mode"], "autonomous");
+  EXPECT_FALSE(rmc.contains("alt"));  // left out, not null: RMC has none
+
+  EXPECT_EQ(objects[1]["members"]["Satellites"].size(), 4u);
+  const Json& last = objects[2]["members"]["Satellites"];
+  ASSERT_EQ(last.size(), 3u);  // message 3 carried three, not the thirteen slots
+  EXPECT_EQ(last[0]["Number"], 29);
+  EXPECT_TRUE(last[1]["SignalToNoise"].is_null());
+  EXPECT_EQ(objects[2]["satellites_in_view"], 11);
+
+  const Json& gga = objects[3];
+  EXPECT_EQ(gga["quality"], "dgps");
+  EXPECT_EQ(gga["alt"], 18.893);
+  EXPECT_EQ(gga["satellites_used"], 6);
+  EXPECT_EQ(gga["dgps_station"], 31);
+  EXPECT_FALSE(gga.contains("speed"));
+}
+
+// --fixes: one report per epoch instead of one per sentence, as JSON or a line of text; the
+// statistics still count every line.
+TEST_F(DecodeFileTest, FixesReportOneEpochEach) {
+  const std::string log = TARVO_SOURCE_DIR "/data/survey_point.nmea";
+  const Decoded json = Decode({log}, ReportOptions{.json = true, .stats = true, .fixes = true});
+  ASSERT_EQ(json.status, 0) << json.err;
+  const std::vector<Json> objects = ObjectsOf(json.out);
+  ASSERT_EQ(objects.size(), 11u + 1);  // eleven epochs (09:30:08 has none), then the counts
+  EXPECT_EQ(objects.back()["class"], "stats");
+  EXPECT_EQ(objects.back()["lines"]["decoded"], 55);
+  const Json& first = objects.front();
+  EXPECT_EQ(first["class"], "fix");
+  EXPECT_EQ(first["sentences"], Json::parse(R"(["GGA","RMC","GSA","GSV","VTG","ZDA","GLL"])"));
+  EXPECT_EQ(first["utc"], "2026-12-15T09:30:00Z");
+  EXPECT_EQ(first["quality"], "gps");
+  EXPECT_EQ(first["fix_mode"], "3d");
+  EXPECT_EQ(first["satellites_used"], 9);
+  EXPECT_EQ(first["satellites_in_view"], 11);
+  EXPECT_EQ(first["vdop"], 1.4);
+  EXPECT_EQ(objects[10]["utc"], "2024-02-29T23:59:59Z");  // the RMC's date, not the stream's
+
+  const Decoded text = Decode({log}, ReportOptions{.fixes = true});
+  ASSERT_EQ(text.status, 0) << text.err;
+  std::istringstream lines(text.out);
+  std::string line;
+  std::getline(lines, line);
+  EXPECT_EQ(line,
+            "2026-12-15T09:30:00Z 61.4973683 23.7602067, alt 142.0 m, gps, 3d, 9 used of 11 in "
+            "view, hdop 0.8, 0.01 m/s, track 341.7");
+  int count = 1;
+  while (std::getline(lines, line)) ++count;
+  EXPECT_EQ(count, 11);
 }
 
 // What --write prints decodes again to the same members.

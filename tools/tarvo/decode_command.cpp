@@ -30,6 +30,7 @@ int RunDecode(const DecodeSettings& settings, std::ostream& out, std::ostream& e
       status = 1;
     }
   }
+  reporter.EndOfInput();
   if (settings.report.stats) reporter.PrintStatistics(err);
   return status;
 }
@@ -43,6 +44,9 @@ void AddDecodeCommand(CLI::App& app, int& exit_status) {
                     "Print one JSON object per sentence with the decoder's members");
   command->add_flag("--write", settings->report.write,
                     "Also print each decoded sentence as its decoder writes it back");
+  command->add_flag("--fixes", settings->report.fixes,
+                    "Print one report per epoch instead of per sentence: GGA, RMC, GLL, GSA, "
+                    "GST, VTG, ZDA and GSV of one time merged (a JSON object with --json)");
   command->add_flag("--stats", settings->report.stats,
                     "End with counts per sentence type and per status (on standard error, or "
                     "as a last JSON object with --json)");

@@ -44,8 +44,8 @@ bool ReportSettled(std::ostream& out, std::ostream& err, const ReceivedPiece& pi
   }
   const int code = static_cast<unsigned char>(piece.bytes[1]);
   if (options.json) {
-    out << R"({"status":"reply","code":)" << code << R"(,"length":)" << piece.bytes.size() - 4
-        << "}\n";
+    out << R"({"class":"reply","status":"reply","code":)" << code << R"(,"length":)"
+        << piece.bytes.size() - 4 << "}\n";
   } else {
     out << "reply to command " << code << ": " << piece.bytes.size() - 4 << " bytes, sum good\n";
   }
@@ -107,7 +107,7 @@ int RunMonitor(const MonitorSettings& settings, std::ostream& out, std::ostream&
   port.Close();
   while (const std::optional<ReceivedPiece> piece = port.Take(std::chrono::milliseconds(0)))
     report(*piece);
-  reporter.EndNoiseLine();
+  reporter.EndOfInput();
   out.flush();
   if (settings.report.stats) reporter.PrintStatistics(err);
   return status != 0 || all_answered ? status : 1;
@@ -125,6 +125,9 @@ void AddMonitorCommand(CLI::App& app, int& exit_status) {
                    "Stop after this many seconds (0: until Ctrl-C)")
       ->check(NotNegative());
   command->add_flag("--json", settings->report.json, "Print one JSON object per sentence");
+  command->add_flag("--fixes", settings->report.fixes,
+                    "Print one report per epoch instead of per sentence (a JSON object with "
+                    "--json)");
   command->add_flag("--stats", settings->report.stats,
                     "End with counts per type and status (on standard error, or as a last "
                     "JSON object with --json)");

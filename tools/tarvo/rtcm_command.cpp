@@ -47,7 +47,8 @@ void PrintStatistics(const RtcmCounts& counts, const tarvo::rtcm::RtcmFrameSplit
     statistics["refused"] = counts.refused;
     statistics["bad_frames"] = splitter.BadFrames();
     statistics["noise_bytes"] = splitter.NoiseBytes();
-    out << nlohmann::ordered_json{{"statistics", statistics}}.dump() << "\n";
+    out << nlohmann::ordered_json{{"class", "rtcm_stats"}, {"statistics", statistics}}.dump()
+        << "\n";
     return;
   }
   out << "frames by message type:\n";
@@ -61,6 +62,7 @@ void PrintStatistics(const RtcmCounts& counts, const tarvo::rtcm::RtcmFrameSplit
 
 nlohmann::ordered_json RtcmMessageAsJson(const DecodedMessage& decoded) {
   nlohmann::ordered_json json;
+  json["class"] = "rtcm";
   RtcmJsonWriter writer(json);
   decoded.message->Visit(writer);
   if (decoded.refusal != RtcmRefusal::kNone)

@@ -6,6 +6,7 @@
 
 #include "tarvo/nmea/core/member_description.h"
 #include "tools/tarvo/ais_json.h"
+#include "tools/tarvo/fix_json.h"
 #include "tools/tarvo/member_json.h"
 
 namespace tarvo::tool {
@@ -61,6 +62,7 @@ void SentenceReporter::Line(std::string line) {
   // stays one line.
   const std::string address = WithoutLineEnd(nmea_.Sentence.Field(0));
   nmea_.Parse();
+  if (options_.fixes) ReportFix(epoch_.Take(nmea_));
   switch (nmea_.LastRefusal()) {
     case ParseRefusal::kNone:
       return Report("decoded", "", nmea_.LastDecoder(), address);
@@ -87,8 +89,10 @@ void SentenceReporter::FramingError(const std::string& line) {
 
 void SentenceReporter::ReportFramingError(std::size_t length) {
   ++per_status_["framing error"];
+  if (options_.fixes) return;
   if (options_.json) {
     nlohmann::ordered_json json;
+    json["class"] = "sentence";
     json["status"] = "framing error";
     json["length"] = length;
     out_ << json.dump() << "\n";
@@ -139,6 +143,7 @@ void SentenceReporter::Report(const std::string& status, const std::string& reas
   ++per_status_[status];
   const std::string mnemonic = CNMEA0183::MnemonicOf(address);
   ++per_mnemonic_[mnemonic];
+  if (options_.fixes) return;  // the epoch reports it
 
   std::string written;
   if (options_.write && status == "decoded") {
@@ -149,6 +154,7 @@ void SentenceReporter::Report(const std::string& status, const std::string& reas
 
   if (options_.json) {
     nlohmann::ordered_json json;
+    json["class"] = "sentence";
     json["address"] = address;
     json["talker"] = RESPONSE::TalkerOf(address);
     json["mnemonic"] = mnemonic;
@@ -158,6 +164,7 @@ void SentenceReporter::Report(const std::string& status, const std::string& reas
       json["utc"] = tarvo::nmea::IsoText(*decoder->SentenceTime);
     if (status == "decoded") {
       if (!nmea_.PlainEnglishText.empty()) json["text"] = nmea_.PlainEnglishText;
+      json.update(FixKeysAsJson(tarvo::nmea::FixOfSentence(*decoder)));
       json["members"] = MembersAsJson(*decoder);
       if (options_.write) json["written"] = written;
       if (const tarvo::nmea::SatelliteView* view = nmea_.LastSkyViewCompleted())
@@ -191,11 +198,24 @@ int SentenceReporter::Count(const std::string& status) const {
   return found == per_status_.end() ? 0 : found->second;
 }
 
+void SentenceReporter::ReportFix(const std::optional<tarvo::nmea::Fix>& fix) {
+  if (!fix) return;
+  if (options_.json)
+    out_ << FixAsJson(*fix).dump() << "\n";
+  else
+    out_ << tarvo::nmea::DescribeFix(*fix) << "\n";
+}
+
+void SentenceReporter::EndOfInput() {
+  EndNoiseLine();
+  if (options_.fixes) ReportFix(epoch_.Flush());
+}
+
 void SentenceReporter::PrintStatistics(std::ostream& text_out) {
   EndNoiseLine();
   if (options_.json) {
     nlohmann::ordered_json json;
-    json["type"] = "stats";
+    json["class"] = "stats";
     json["sentences"] = per_mnemonic_;
     json["lines"] = per_status_;
     out_ << json.dump() << "\n";

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tarvo/nmea/dispatcher/fix_epoch.h"
 #include "tarvo/nmea/dispatcher/nmea0183.h"
 #include "tarvo/receiver/stream_splitter.h"
 
@@ -17,6 +18,7 @@ struct ReportOptions {
   bool json = false;   // one JSON object per line
   bool write = false;  // the sentence as its decoder writes it back
   bool stats = false;  // counts per mnemonic and status at the end
+  bool fixes = false;  // one report per epoch (FixEpoch) instead of one per sentence
 };
 
 // Decodes lines of NMEA text through one dispatcher and prints a report of each.
@@ -40,8 +42,10 @@ class SentenceReporter {
   // Reports a noise line the input left open; call before printing anything else, and at the
   // end.
   void EndNoiseLine();
+  // Reports the epoch under way with --fixes; call at the end of the input.
+  void EndOfInput();
   // The counts per mnemonic and per status: with --json one last object on the output,
-  // {"type":"stats","sentences":{...},"lines":{...}}, so that the output stays one JSON object
+  // {"class":"stats","sentences":{...},"lines":{...}}, so that the output stays one JSON object
   // per line; as text on `text_out` (the error stream), apart from the report.
   void PrintStatistics(std::ostream& text_out);
 
@@ -51,12 +55,14 @@ class SentenceReporter {
   void ReportFramingError(std::size_t length);
   // Counts a line that is no sentence: blank, a comment, or other text.
   void CountNonSentence(const std::string& line);
+  void ReportFix(const std::optional<tarvo::nmea::Fix>& fix);
   void Report(const std::string& status, const std::string& reason, RESPONSE* decoder,
               const std::string& address);
 
   std::ostream& out_;
   ReportOptions options_;
   CNMEA0183 nmea_;
+  tarvo::nmea::FixEpoch epoch_;
   std::map<std::string, int> per_status_;
   std::map<std::string, int> per_mnemonic_;
   // The noise line being read: its length so far, its first bytes (whether it began like a

@@ -1,0 +1,129 @@
+#!/usr/bin/env python3
+"""Runs the built tarvo on the recorded logs with --json (and --fixes, --stats, --write) and
+validates every object it prints against docs/schema/ with python3-jsonschema; checks that the
+line counts add up to the input's lines, and that the schemas refuse objects with known faults.
+
+Usage: json_schema_check.py TARVO SOURCE_DIR
+"""
+import copy
+import json
+import pathlib
+import subprocess
+import sys
+
+from jsonschema import Draft202012Validator
+from referencing import Registry, Resource
+
+TOOL, SOURCE = sys.argv[1], pathlib.Path(sys.argv[2])
+DATA = SOURCE / "data"
+SCHEMAS = SOURCE / "docs" / "schema"
+TIMEOUT = 60  # seconds for one run of the tool
+
+registry = Registry().with_resources(
+    (path.name, Resource.from_contents(json.loads(path.read_text())))
+    for path in SCHEMAS.glob("*.json"))
+for path in SCHEMAS.glob("*.json"):
+    Draft202012Validator.check_schema(json.loads(path.read_text()))
+VALIDATORS = {
+    name: Draft202012Validator(json.loads((SCHEMAS / f"{name}.json").read_text()),
+                               registry=registry)
+    for name in ("sentence", "stats", "fix", "reply", "rtcm", "rtcm_stats")
+}
+failures = []
+
+
+def errors_of(obj):
+    validator = VALIDATORS.get(obj.get("class")) if isinstance(obj, dict) else None
+    if validator is None:
+        return [f"no schema for class {obj.get('class') if isinstance(obj, dict) else obj!r}"]
+    return [f"{'/'.join(map(str, e.absolute_path))}: {e.message}"
+            for e in validator.iter_errors(obj)]
+
+
+def run(*arguments):
+    """The objects the tool prints, each validated."""
+    done = subprocess.run([TOOL, *map(str, arguments)], capture_output=True, text=True,
+                          timeout=TIMEOUT)
+    if done.returncode != 0:
+        failures.append(f"tarvo {' '.join(map(str, arguments))}: exit {done.returncode}: "
+                        f"{done.stderr.strip()}")
+    objects = []
+    for number, line in enumerate(done.stdout.splitlines(), 1):
+        obj = json.loads(line)
+        for error in errors_of(obj):
+            failures.append(f"tarvo {' '.join(map(str, arguments))}, line {number}: {error}\n"
+                            f"  {line[:300]}")
+        objects.append(obj)
+    if not objects:
+        failures.append(f"tarvo {' '.join(map(str, arguments))} printed no object")
+    return objects
+
+
+nmea_logs = [DATA / "survey_point.nmea", DATA / "modern_receivers.nmea",
+             DATA / "ais" / "real_traffic.nmea"]
+for log in nmea_logs:
+    run("decode", "--json", "--write", "--stats", log)
+    fixes = run("decode", "--fixes", "--json", "--stats", log)
+    if not fixes or fixes[-1]["class"] != "stats" or any(o["class"] != "fix" for o in fixes[:-1]):
+        failures.append(f"decode --fixes --json --stats {log.name}: fixes, then the counts")
+
+# Every input line is counted once: the counts by status add up to the lines of the file.
+for log in (DATA / "survey_point.nmea", DATA / "modern_receivers.nmea"):
+    lines = len(log.read_bytes().splitlines())
+    stats = (run("decode", "--json", "--stats", log) or [{}])[-1]
+    if sum(stats.get("lines", {}).values()) != lines:
+        failures.append(f"{log.name}: {lines} lines, counted {stats['lines']}")
+
+for log in sorted((DATA / "rtcm").glob("*.log")):
+    run("rtcm", "--json", "--stats", log)
+
+
+def monitor(*arguments):
+    """monitor on a simulator of its own (the simulator ends when its port is closed)."""
+    simulator = subprocess.Popen([TOOL, "simulate", "--rate", "5", "--duration", "10"],
+                                 stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+    try:
+        device = simulator.stdout.readline().strip()
+        return run("monitor", "--port", device, "--duration", "1.5", *arguments)
+    finally:
+        simulator.kill()
+        simulator.wait(timeout=TIMEOUT)
+
+
+monitored = monitor("--json", "--stats", "--send", "41")
+fixes = monitor("--fixes", "--json")
+if not any(o["class"] == "reply" for o in monitored) or not any(
+        o["class"] == "sentence" for o in monitored) or not fixes:
+    failures.append("monitor printed no reply, no sentence or no fix")
+
+# The schemas are strict enough to refuse what went wrong before.
+decoded = run("decode", "--json", DATA / "survey_point.nmea")
+rmc = next(o for o in decoded if o.get("mnemonic") == "RMC")
+gsv = next(o for o in decoded if o.get("mnemonic") == "GSV")
+fix = run("decode", "--fixes", "--json", DATA / "survey_point.nmea")[0]
+
+
+def mutated(obj, change):
+    obj = copy.deepcopy(obj)
+    change(obj)
+    return obj
+
+
+faults = {
+    "a C enumerator name": mutated(rmc, lambda o: o["members"].update(Status="NMEA_TRUE")),
+    "GSV's thirteen slots": mutated(
+        gsv, lambda o: o["members"].update(Satellites=[{"Number": 0}] * 13)),
+    "a key of no schema": mutated(rmc, lambda o: o.update(Speed=1.0)),
+    "a quality as a number": mutated(fix, lambda o: o.update(quality=1)),
+    "latitude out of range": mutated(fix, lambda o: o.update(lat=161.5)),
+    "a fix without its talkers": mutated(fix, lambda o: o.pop("talkers")),
+    "utc without its Z": mutated(fix, lambda o: o.update(utc="2026-12-15T09:30:00")),
+}
+for name, obj in faults.items():
+    if not errors_of(obj):
+        failures.append(f"the schema took {name}")
+
+for failure in failures:
+    print(failure, file=sys.stderr)
+print(f"json schema check: {len(failures)} failures")
+sys.exit(1 if failures else 0)
