@@ -240,7 +240,7 @@ TEST(Tool, TextModeDescribesEverySentenceInWords) {
       {"DBT", "  Feet 18, metres 5.4, fathoms 3."},
       {"VHW", ", speed 6.6 kn, speed 12.3 km/h."},
       {"XDR",
-       "  Reading list [(kind TRANSDUCER_C, units C, sensor ID AIRTEMP), "},  // no measurement
+       "  Reading list [(kind temperature, units C, sensor ID AIRTEMP), "},  // no measurement
   };
   for (const auto& [mnemonic, words] : expected) {
     ASSERT_TRUE(first_of.count(mnemonic)) << mnemonic;

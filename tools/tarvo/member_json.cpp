@@ -28,10 +28,18 @@ class JsonBuilder : public MemberVisitor {
     Put(name, tarvo::nmea::IsoText(value));
   }
   void Absent(const char* name) override { Put(name, nullptr); }
+  // Only what the sentence carried: no unused slots, no satellites of earlier GSV messages.
+  bool WalksUnreadRecords() const override { return false; }
   void BeginArray(const char* name) override { Open(name, Json::array()); }
   void EndArray() override { open_.pop_back(); }
   void BeginRecord(const char* name) override { Open(name, Json::object()); }
-  void EndRecord() override { open_.pop_back(); }
+  // A record that held nothing (an unread slot) is no element of its array.
+  void EndRecord() override {
+    const Json* record = open_.back();
+    open_.pop_back();
+    Json& container = *open_.back();
+    if (record->empty() && container.is_array()) container.erase(container.size() - 1);
+  }
 
   Json Result() && { return std::move(root_); }
 

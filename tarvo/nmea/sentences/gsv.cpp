@@ -48,19 +48,20 @@ FieldSpec<GSV> SatelliteGroups() {
     while (range.end > range.first && gsv.Satellites[range.end - 1].IsEmpty()) --range.end;
     for (std::size_t i = range.first; i < range.end; ++i) gsv.Satellites[i].Write(sentence);
   };
-  // Only the satellites this message carried: the records still hold those of the cycle's
-  // earlier messages, and a group of empty fields carries none.
+  // A visitor that leaves out unread records gets only the satellites this message carried:
+  // the records still hold those of the cycle's earlier messages, and a group of empty fields
+  // carries none. Any other visitor walks all thirteen.
   row.visit = [](const GSV& gsv, MemberVisitor& visitor) {
     visitor.BeginArray("Satellites");
-    const GroupRange range = RecordsOfMessage(gsv.MessageNumber, gsv.Satellites.size());
+    const bool all = visitor.WalksUnreadRecords();
+    const GroupRange range = all ? GroupRange{0, gsv.Satellites.size()}
+                                 : RecordsOfMessage(gsv.MessageNumber, gsv.Satellites.size());
     for (std::size_t i = range.first; i < range.end; ++i) {
       const SATELLITE_INFO& record = gsv.Satellites[i];
-      for (int field = 0; field < SATELLITE_INFO::kFieldCount; ++field) {
-        if (record.IsFieldPresent(field)) {
-          RecordCodec<SATELLITE_INFO::kFieldCount>{}.Visit(visitor, nullptr, record);
-          break;
-        }
-      }
+      bool carried = all;
+      for (int field = 0; field < SATELLITE_INFO::kFieldCount && !carried; ++field)
+        carried = record.IsFieldPresent(field) != 0;
+      if (carried) RecordCodec<SATELLITE_INFO::kFieldCount>{}.Visit(visitor, nullptr, record);
     }
     visitor.EndArray();
   };
