@@ -1,6 +1,7 @@
 // Fuzz target: any bytes, line by line, through the `tarvo decode --json --write` report (the
 // tool's JSON writer, AIS objects and sky views included), and a line in every few reported as
-// a framing error as `tarvo monitor` does. Every line it prints must parse as JSON.
+// a framing error as `tarvo monitor` does; and through `--fixes --json`, the epochs merged.
+// Every line it prints must parse as JSON.
 
 #include <cstddef>
 #include <cstdint>
@@ -16,6 +17,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::ostringstream out;
   tarvo::tool::SentenceReporter reporter(out, {.json = true, .write = true, .stats = false});
+  tarvo::tool::SentenceReporter fixes(out, {.json = true, .fixes = true});
   int line_number = 0;
   tarvo::fuzz::ForEachLine(tarvo::fuzz::AsText(data, size), [&](std::string_view line) {
     if (++line_number % 5 == 0) {
@@ -25,8 +27,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       std::string fitted = tarvo::fuzz::WithFittingChecksum(line);
       fitted.resize(fitted.size() - 2);  // the reporter takes lines without their CR LF
       reporter.Line(fitted);
+      fixes.Line(fitted);
     }
   });
+  fixes.EndOfInput();
 
   std::istringstream printed(out.str());
   for (std::string line; std::getline(printed, line);) {

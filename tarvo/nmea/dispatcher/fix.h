@@ -57,7 +57,7 @@ const char* FixModeWord(int fix_mode);
 
 // One line for a person: time, position, altitude, quality, mode, satellites, DOPs, accuracy,
 // speed and track, of what the fix holds.
-//   "2026-12-15T09:30:00Z 61.4973683 23.7602067 alt 142.0 m, gps, 3d, 9 used of 11 in view,
+//   "2026-12-15T09:30:00Z 61.4973683 23.7602067, alt 142.0 m, gps, 3d, 9 used of 11 in view,
 //    hdop 0.8, 0.01 m/s, track 341.7"
 std::string DescribeFix(const Fix& fix);
 
