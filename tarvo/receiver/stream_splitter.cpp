@@ -149,7 +149,8 @@ void StreamSplitter::Emit(ReceivedPiece::Kind kind, std::vector<ReceivedPiece>& 
   ReceivedPiece& piece = pieces.emplace_back();
   piece.kind = kind;
   piece.bytes = buffer_;
-  line_end_owed_ = buffer_.empty() || buffer_.back() != '\n';
+  // A reply frame's last byte is its sum's, whatever its value: a line end after it is owed.
+  line_end_owed_ = kind == ReceivedPiece::kReply || buffer_.empty() || buffer_.back() != '\n';
   buffer_.clear();
   state_ = State::kIdle;
 }

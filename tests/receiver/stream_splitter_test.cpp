@@ -20,6 +20,9 @@ const std::string kAis = "!AIVDM,1,1,,B,177KQJ5000G?tO`K>RA1wUbN0TKH,0*5C";
 // Replies to commands 41 and 31: "@", code, length (low first), status 0, data, 16-bit sum.
 const std::string kReply41 = "\x40\x29\x03\x00\x00\x6c\x00"s;
 const std::string kReply31 = "\x40\x1f\x05\x00\x00\x60\x45\x09\x01"s;
+// A reply to command 41 whose sum's high byte, its last, is 0x0A: an LF by value.
+const std::string kReplyEndingInLf =
+    "\x40\x29\x0c\x00\xff\xff\xff\xff\xff\xff\xff\xff\xff\xa5\x11\x0a"s;
 
 // A piece as kind letter and bytes: S sentence, R reply, N noise.
 using Seen = std::pair<char, std::string>;
@@ -71,6 +74,9 @@ TEST(StreamSplitter, CutsSentencesRepliesAndNoise) {
       {"the line end after a reply is no blank line",
        {kReply41 + "\r\n\r\n" + kGga + "\r\n"},
        {{'R', kReply41}, {'N', "\n"}, {'S', kGga + "\r\n"}}},
+      {"nor after a reply whose sum ends in an LF byte",
+       {kReplyEndingInLf + "\r\n" + kGga + "\r\n"},
+       {{'R', kReplyEndingInLf}, {'S', kGga + "\r\n"}}},
       {"binary between",
        {"\x01\xff\x80"s + kGga + "\r\n\x00\x02"s + kRmc + "\r\n"},
        {{'N', "\x01\xff\x80"s}, {'S', kGga + "\r\n"}, {'N', "\x00\x02"s}, {'S', kRmc + "\r\n"}}},
