@@ -5,8 +5,8 @@
 
 namespace platform {
 
-// A signal one thread sets and others wait for. A manual-reset event stays set until Reset; an
-// auto-reset event lets one waiter through and clears itself.
+/// A signal one thread sets and others wait for. A manual-reset event stays set until Reset; an
+/// auto-reset event lets one waiter through and clears itself.
 class Event {
  public:
   static constexpr int kInfinite = -1;
@@ -18,7 +18,7 @@ class Event {
   void Set();
   void Reset();
   bool IsSet() const;
-  // True when the event was set within timeout_ms (kInfinite: no limit).
+  /// True when the event was set within timeout_ms (kInfinite: no limit).
   bool Wait(int timeout_ms = kInfinite);
 
  private:

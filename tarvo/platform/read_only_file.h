@@ -8,24 +8,24 @@
 
 namespace platform {
 
-// A file opened for reading only, as bytes (no text translation). Operations return false (or
-// -1) on failure and keep the failed call's name and error number in LastError().
+/// A file opened for reading only, as bytes (no text translation). Operations return false (or
+/// -1) on failure and keep the failed call's name and error number in LastError().
 class ReadOnlyFile {
  public:
   ReadOnlyFile() = default;
-  ~ReadOnlyFile();  // closes the file
+  ~ReadOnlyFile();  ///< closes the file
   ReadOnlyFile(const ReadOnlyFile&) = delete;
   ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
 
-  // Opens the file at its start, closing the one open before.
+  /// Opens the file at its start, closing the one open before.
   bool Open(const std::string& path);
   bool IsOpen() const { return fd_ >= 0; }
   void Close();
 
-  // The file's length now, -1 on failure.
+  /// The file's length now, -1 on failure.
   std::int64_t Length();
   bool SeekToStart();
-  // Reads up to size bytes, fewer only at the end of the file. Returns the count, -1 on failure.
+  /// Reads up to size bytes, fewer only at the end of the file. Returns the count, -1 on failure.
   long Read(void* buffer, std::size_t size);
 
   SystemError LastError() const { return error_; }

@@ -6,10 +6,10 @@
 
 class CSENTENCE;
 
-// Angles are held in the NMEA form: degrees times 100 plus minutes (48 degrees 7.038 minutes
-// is 4807.038). The hemisphere is a separate member; the sign is not used for it. A negative
-// angle is the positive one mirrored: -4807.038 gives -48.1173 decimal degrees, -48 whole
-// degrees and 7.038 minutes.
+/// Angles are held in the NMEA form: degrees times 100 plus minutes (48 degrees 7.038 minutes
+/// is 4807.038). The hemisphere is a separate member; the sign is not used for it. A negative
+/// angle is the positive one mirrored: -4807.038 gives -48.1173 decimal degrees, -48 whole
+/// degrees and 7.038 minutes.
 class CDegreesMinutes {
  public:
   CDegreesMinutes() = default;
@@ -24,22 +24,22 @@ class CDegreesMinutes {
 
 namespace tarvo::nmea {
 
-// The hemisphere letters of a coordinate and the width its angle is written in.
+/// The hemisphere letters of a coordinate and the width its angle is written in.
 struct NorthSouthLetters {
-  static constexpr char kFirst = 'N';   // NORTH
-  static constexpr char kSecond = 'S';  // SOUTH
+  static constexpr char kFirst = 'N';   ///< NORTH
+  static constexpr char kSecond = 'S';  ///< SOUTH
   static constexpr int kWidth = 13;
 };
 
 struct EastWestLetters {
-  static constexpr char kFirst = 'E';   // EAST
-  static constexpr char kSecond = 'W';  // WEST
+  static constexpr char kFirst = 'E';   ///< EAST
+  static constexpr char kSecond = 'W';  ///< WEST
   static constexpr int kWidth = 14;
 };
 
-// A latitude or a longitude: the two differ only in their hemisphere letters and the width
-// they are written in. Hemisphere is 1 for the first letter, 2 for the second and 0 when the
-// sentence gives neither, as the enumerators NORTHSOUTH and _eastwest number them.
+/// A latitude or a longitude: the two differ only in their hemisphere letters and the width
+/// they are written in. Hemisphere is 1 for the first letter, 2 for the second and 0 when the
+/// sentence gives neither, as the enumerators NORTHSOUTH and _eastwest number them.
 template <class Letters>
 class Coordinate : public CDegreesMinutes {
  public:
@@ -51,12 +51,12 @@ class Coordinate : public CDegreesMinutes {
   virtual void Set(double value, const char* hemisphere);
   virtual void Write(CSENTENCE& sentence) const;
 
-  // The angle in decimal degrees with the hemisphere as its sign: negative south and west,
-  // positive north, east and when the sentence gave no hemisphere.
+  /// The angle in decimal degrees with the hemisphere as its sign: negative south and west,
+  /// positive north, east and when the sentence gave no hemisphere.
   double SignedDecimalDegrees() const;
 
-  // Sets angle and hemisphere from an angle in radians; zero counts as the second
-  // hemisphere (south, west).
+  /// Sets angle and hemisphere from an angle in radians; zero counts as the second
+  /// hemisphere (south, west).
   void vSetRadius(double radians);
 
   double Value = 0.0;
@@ -65,7 +65,7 @@ class Coordinate : public CDegreesMinutes {
  protected:
   Coordinate() = default;
   Coordinate(const Coordinate&) = default;
-  // Angle takes the other's Value, as the assignment of the classes below always has.
+  /// Angle takes the other's Value, as the assignment of the classes below always has.
   void Assign(const Coordinate& other);
 };
 
@@ -74,7 +74,7 @@ extern template class Coordinate<EastWestLetters>;
 
 }  // namespace tarvo::nmea
 
-// Hemisphere holds a NORTHSOUTH.
+/// Hemisphere holds a NORTHSOUTH.
 class CLatitude : public tarvo::nmea::Coordinate<tarvo::nmea::NorthSouthLetters> {
  public:
   CLatitude() = default;
@@ -84,7 +84,7 @@ class CLatitude : public tarvo::nmea::Coordinate<tarvo::nmea::NorthSouthLetters>
   virtual const CLatitude& operator=(const CLatitude& other);
 };
 
-// Hemisphere holds an _eastwest.
+/// Hemisphere holds an _eastwest.
 class CLongitude : public tarvo::nmea::Coordinate<tarvo::nmea::EastWestLetters> {
  public:
   CLongitude() = default;
@@ -94,7 +94,7 @@ class CLongitude : public tarvo::nmea::Coordinate<tarvo::nmea::EastWestLetters> 
   virtual const CLongitude& operator=(const CLongitude& other);
 };
 
-// A position: latitude and longitude, read from and written as four sentence fields.
+/// A position: latitude and longitude, read from and written as four sentence fields.
 class LATLONG {
  public:
   LATLONG() { Empty(); }
@@ -102,11 +102,11 @@ class LATLONG {
   virtual ~LATLONG() = default;
 
   virtual void Empty();
-  // Returns 1 when both halves have a known hemisphere; both are parsed either way.
+  /// Returns 1 when both halves have a known hemisphere; both are parsed either way.
   virtual int Parse(int latitude_field, int north_south_field, int longitude_field,
                     int east_west_field, const CSENTENCE& sentence);
-  // "Latitude 48  7.03800 North, Longitude 11 31.00000 East", or, when either half lacks
-  // its hemisphere (empty position fields), kPositionNotAvailable.
+  /// "Latitude 48  7.03800 North, Longitude 11 31.00000 East", or, when either half lacks
+  /// its hemisphere (empty position fields), kPositionNotAvailable.
   virtual std::string PlainEnglish() const;
   static constexpr const char* kPositionNotAvailable = "a position that is not available";
   virtual void Write(CSENTENCE& sentence) const;

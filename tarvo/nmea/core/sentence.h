@@ -8,13 +8,13 @@
 
 class LATLONG;
 
-// One NMEA 0183 sentence: "$", the address field, data fields each introduced by ",",
-// optionally "*" and two hexadecimal checksum digits, then CR LF.
-//
-// Field 0 is the address field without its start character; field n is the text after the
-// n-th separator, where both "," and "*" separate, so the checksum digits are the field
-// after the last data field. CR and LF are not separators. Every reader is total: a missing
-// field reads as empty text, 0, 0.0 or the unknown enumerator.
+/// One NMEA 0183 sentence: "$", the address field, data fields each introduced by ",",
+/// optionally "*" and two hexadecimal checksum digits, then CR LF.
+///
+/// Field 0 is the address field without its start character; field n is the text after the
+/// n-th separator, where both "," and "*" separate, so the checksum digits are the field
+/// after the last data field. CR and LF are not separators. Every reader is total: a missing
+/// field reads as empty text, 0, 0.0 or the unknown enumerator.
 class CSENTENCE {
  public:
   CSENTENCE() = default;
@@ -28,7 +28,7 @@ class CSENTENCE {
   virtual _eastwest EastOrWest(int field) const;
   virtual const std::string Field(int field) const;
   virtual void Finish();
-  // The commas before the "*" or the end: any number of them, not only what 16 bits count.
+  /// The commas before the "*" or the end: any number of them, not only what 16 bits count.
   virtual int GetNumberOfDataFields() const;
   virtual int Integer(int field) const;
   virtual _NMEA0183_BOOLEAN IsChecksumBad(int field) const;
@@ -53,28 +53,28 @@ class CSENTENCE {
 
   operator std::string() const { return Text; }
 
-  // The number of the field that follows the "*", where the checksum digits stand, or 0 when
-  // the sentence has no "*". Receivers add fields over the NMEA versions (the mode letter
-  // of RMC, GLL and VTG since 2.3), so the checksum is found where it is, not at a number
-  // fixed per sentence type.
+  /// The number of the field that follows the "*", where the checksum digits stand, or 0 when
+  /// the sentence has no "*". Receivers add fields over the NMEA versions (the mode letter
+  /// of RMC, GLL and VTG since 2.3), so the checksum is found where it is, not at a number
+  /// fixed per sentence type.
   int ChecksumFieldNumber() const;
 
-  // The sentence up to its "*" or line end: the text its data fields are read from, so that a
-  // sentence shorter than its type's layout reads its missing fields as empty, not as the
-  // checksum digits, and its last field carries no CR LF.
+  /// The sentence up to its "*" or line end: the text its data fields are read from, so that a
+  /// sentence shorter than its type's layout reads its missing fields as empty, not as the
+  /// checksum digits, and its last field carries no CR LF.
   CSENTENCE WithoutTrailer() const;
 
   std::string Text;
 
  protected:
-  // The field whose first character is at `start`: up to the next separator or NUL. A view
-  // into Text, valid while Text is unchanged.
+  /// The field whose first character is at `start`: up to the next separator or NUL. A view
+  /// into Text, valid while Text is unchanged.
   std::string_view FieldStartingAt(std::size_t start) const;
 };
 
 namespace tarvo::nmea {
 
-// "," and "*" end a field; CR and LF do not.
+/// "," and "*" end a field; CR and LF do not.
 inline bool IsFieldSeparator(char character) {
   return character == ',' || character == '*';
 }
