@@ -30,9 +30,13 @@ namespace tarvo {
 /// Call Open, QueueCommand, Take and Close from one application thread.
 class ReceivingPort : public CTarvoPort {
  public:
+  /// How long a command waits for its reply before a kNoReply piece settles it.
   static constexpr std::chrono::milliseconds kReplyTime{1500};
+  /// How many pieces wait for Take before the oldest are dropped, unless told otherwise.
   static constexpr std::size_t kDefaultQueueLimit = 4096;
 
+  /// A closed port whose queue holds at most `queue_limit` pieces (at least 1), split with
+  /// `limits`.
   explicit ReceivingPort(std::size_t queue_limit = kDefaultQueueLimit,
                          StreamSplitter::Limits limits = {});
   ~ReceivingPort() override;

@@ -9,6 +9,7 @@ namespace tarvo {
 
 /// One piece of what a receiver sends.
 struct ReceivedPiece {
+  /// What the piece is.
   enum Kind {
     kSentence,    ///< an NMEA sentence, "$" or "!" to its line end
     kReply,       ///< a reply frame to a receiver command: "@", code, length, data with its sum
@@ -16,12 +17,13 @@ struct ReceivedPiece {
     kNoReply,     ///< no reply came to a command within the reply time (receiving port only)
     kDeviceLost,  ///< the device went away; nothing more arrives (receiving port only)
   };
-  Kind kind = kNoise;
+  Kind kind = kNoise;  ///< what the piece is
   /// Exactly the bytes received: a sentence with the line end it came with (none for a last
   /// sentence the end of the stream cut off after its checksum), a whole reply frame
   /// (without the CR LF a receiver may send after it), the noise as it came. Empty for kNoReply
   /// and kDeviceLost.
   std::string bytes;
+  /// When the receiving port got the piece; a splitter used alone leaves it unset.
   std::chrono::system_clock::time_point arrival{};
   /// kReply and kNoReply: the code of the receiver command the piece settles, -1 for a reply
   /// no command was waiting for. -1 for the other kinds.
@@ -40,12 +42,14 @@ struct ReceivedPiece {
 /// of at most the line limit and two bytes, so memory stays bounded whatever arrives.
 class StreamSplitter {
  public:
+  /// The most one piece may hold, so that memory stays bounded.
   struct Limits {
     std::size_t longest_line = 512;    ///< NMEA allows 82 characters; proprietary lines run longer
     std::size_t longest_reply = 1024;  ///< data bytes a reply frame may announce
   };
 
   StreamSplitter() : StreamSplitter(Limits{}) {}
+  /// A splitter that cuts lines and replies longer than `limits` into noise.
   explicit StreamSplitter(Limits limits) : limits_(limits) {}
 
   /// Takes the next bytes of the stream and appends the pieces they complete.

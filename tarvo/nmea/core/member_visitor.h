@@ -14,10 +14,15 @@ class MemberVisitor {
  public:
   virtual ~MemberVisitor() = default;
 
+  /// A text member.
   virtual void Text(const char* name, const std::string& value) = 0;
+  /// A whole-number member.
   virtual void Integer(const char* name, long long value) = 0;
+  /// A real-number member.
   virtual void Real(const char* name, double value) = 0;
+  /// A time-of-day member, on the local date it was read on.
   virtual void Time(const char* name, const platform::TimeValue& value) = 0;
+  /// A position member: latitude and longitude with their hemispheres.
   virtual void Position(const char* name, const LATLONG& value) = 0;
   /// An enumeration member: its value and the name of its enumerator.
   virtual void Enumeration(const char* name, int value, const char* enumerator) = 0;
@@ -31,8 +36,13 @@ class MemberVisitor {
   /// A visitor that leaves out what the sentence did not carry says no.
   virtual bool WalksUnreadRecords() const { return true; }
 
+  /// An array member begins: its elements follow, each with a null name, until EndArray.
   virtual void BeginArray(const char* name) = 0;
+  /// The array begun last ends.
   virtual void EndArray() = 0;
+  /// A record (a group of members, such as one satellite of GSV) begins: its members follow,
+  /// by name, until EndRecord.
   virtual void BeginRecord(const char* name) = 0;
+  /// The record begun last ends.
   virtual void EndRecord() = 0;
 };

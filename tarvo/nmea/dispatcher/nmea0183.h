@@ -47,7 +47,9 @@ class CNMEA0183 {
   /// otherwise the last three characters (the whole field when shorter).
   static std::string MnemonicOf(const std::string& address);
 
+  /// The sentence the next Parse reads becomes `text` (empty for null).
   CNMEA0183& operator<<(const char* text);
+  /// Gives the text of the sentence held.
   CNMEA0183& operator>>(std::string& text);
 
   /// The decoder of the last sentence's mnemonic (whether it took the sentence, refused it, or
@@ -77,9 +79,11 @@ class CNMEA0183 {
   /// it before Parse (RESPONSE::StreamTime), so that time-only sentences (GGA, GLL, ...) get a
   /// date once a sentence with one (RMC, ZDA) has passed.
   tarvo::nmea::OptionalUtcTime LastUtc() const { return last_utc_; }
+  /// The date of LastUtc; empty while no sentence has given one.
   std::optional<std::chrono::year_month_day> LastDate() const;
 
-  CSENTENCE Sentence;
+  CSENTENCE Sentence;  ///< the sentence Parse reads next (or read last)
+  /// Every decoder member, sorted by mnemonic for Parse's search.
   std::vector<RESPONSE*> ResponseTable;
 
   // One member per row of decoder_list.h, named and typed as the row gives it: GGADecoder of
@@ -88,10 +92,12 @@ class CNMEA0183 {
   TARVO_NMEA_DECODERS(TARVO_NMEA_DECLARE_DECODER)
 #undef TARVO_NMEA_DECLARE_DECODER
 
-  std::string PlainEnglishText;
+  std::string PlainEnglishText;  ///< the last sentence taken in, described by its decoder
 
  protected:
+  /// Makes this dispatcher the container of every decoder in ResponseTable.
   void vSetContainerPointers();
+  /// Sorts ResponseTable by mnemonic; decoders of the same mnemonic keep their order.
   void vSortResponseTable();
 
  private:
