@@ -19,15 +19,17 @@ class ReadOnlyFile {
 
   /// Opens the file at its start, closing the one open before.
   bool Open(const std::string& path);
-  bool IsOpen() const { return fd_ >= 0; }
-  void Close();
+  bool IsOpen() const { return fd_ >= 0; }  ///< whether a file is open
+  void Close();                             ///< closes the file, if one is open
 
   /// The file's length now, -1 on failure.
   std::int64_t Length();
+  /// Goes back to the start of the file; false on failure.
   bool SeekToStart();
   /// Reads up to size bytes, fewer only at the end of the file. Returns the count, -1 on failure.
   long Read(void* buffer, std::size_t size);
 
+  /// The system call that failed last and its errno.
   SystemError LastError() const { return error_; }
 
  private:

@@ -89,16 +89,17 @@ class SerialDevice {
   /// Opens the named device (passed unchanged to the system) in raw mode, without making it the
   /// controlling terminal. Fails when another program, or another SerialDevice, has it open.
   bool Open(const std::string& name);
-  bool IsOpen() const;
+  bool IsOpen() const;  ///< whether a device is open
   /// Discards output not yet sent (so closing never waits on flow control), then closes. Call
   /// Drain first to send it.
   void Close();
 
+  /// Reads the device's current settings into `settings`; false on failure.
   bool GetSettings(SerialSettings& settings);
   /// Fails, changing nothing, for a rate, size or mode the device or the system cannot do.
   bool SetSettings(const SerialSettings& settings);
-  void SetTimeouts(const SerialTimeouts& timeouts);
-  SerialTimeouts GetTimeouts() const;
+  void SetTimeouts(const SerialTimeouts& timeouts);  ///< the timeouts reads and writes use
+  SerialTimeouts GetTimeouts() const;                ///< the timeouts set last
   /// Suggested queue sizes. POSIX kernels size their own queues: recorded, always succeeds.
   bool SetQueueSizes(std::size_t input, std::size_t output);
 
@@ -130,6 +131,7 @@ class SerialDevice {
   /// True once the device reported hang-up or failed in a way that will not pass (an unplugged
   /// adapter, the far end of a pseudo-terminal closed). Cleared by Open.
   bool IsGone() const;
+  /// The system call that failed last and its errno.
   SystemError LastError() const;
 
  private:

@@ -32,6 +32,7 @@ class Thread {
   /// Waits until the thread has ended and returns its exit code; 0 when none was started. On
   /// the thread itself it cannot wait: returns -1 at once, and LastError says EDEADLK.
   int Join();
+  /// The system call that failed last and its errno.
   SystemError LastError() const { return error_; }
 
  private:
