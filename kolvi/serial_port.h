@@ -19,7 +19,7 @@ class CSerialPort {
   /// device can't be opened or can't take the rate (the port is then closed, and LastError says
   /// why).
   int bOpenPort(const std::string& device, unsigned long baudRate);
-  void vClosePort();
+  void vClosePort();  ///< closes the device, if one is open
 
   /// Waits at most timeoutMs for received bytes, then reads what has arrived, up to maximum.
   /// Returns the count read: 0 when nothing came in time, the port is closed or the device is

@@ -47,13 +47,16 @@ class CFennoPort : public CMySerialPort {
   /// null). A frame carries at most 250 payload bytes: a longer payload sends nothing.
   void vSendCommand(unsigned char code, int bXor, unsigned int payloadLength,
                     const unsigned char* payload, int nPortValue, unsigned long dwPortValue);
+  /// Writes the radio's query frame (code 43, with its XOR byte).
   void vSendQueryCmd();
 
+  /// @{
   /// Each replaces the queue with a whole programming sequence and sets m_nTotalCmd.
   void vBuildWriteCmd();
   void vBuildWriteFCmd();
   void vBuildEndWrite();
   void vBuildWriteGPSCmd();
+  /// @}
   /// Sends the head of the queue (codes 31 and 32 may send the next ones in the same call).
   /// Returns the number of entries the queue held when the call began; 0 when it was empty.
   int nSendCommandArray();
@@ -84,6 +87,7 @@ class CFennoPort : public CMySerialPort {
   /// runs its own upload. The last block of an image that is not whole blocks is padded with
   /// FF, the erased state of flash.
   unsigned long dwUpdateFileCmd(int firmwareType, int restart);
+  /// How the last upload ended: complete, or why it failed.
   tarvo::UploadOutcome UpdateOutcome() const;
 
   unsigned char m_byRhValue1 = 0;

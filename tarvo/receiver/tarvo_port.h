@@ -40,7 +40,7 @@ class CTarvoPort : public CTTYnew {
   /// Sends the command at the head of the queue, or the rate switch 96 when the queue is empty.
   /// Queues of different lengths are broken: both are emptied and nothing is sent.
   void SendCommandArray();
-  void vRemoveAllCmd();
+  void vRemoveAllCmd();  ///< empties the command queue and its arguments
   /// Sends the rate switch at once, or with deferred set keeps it in m_strBaudCmd and starts
   /// timer 5 at 100 ms. Rate codes other than 11, 19, 38 and 57 select 96.
   void vChangeBaud(unsigned char rate, int deferred);
