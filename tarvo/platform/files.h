@@ -6,10 +6,10 @@
 
 namespace platform {
 
-// The folder for temporary files, ending with a path separator: $TMPDIR when set, else /tmp.
+/// The folder for temporary files, ending with a path separator: $TMPDIR when set, else /tmp.
 std::string TempFolder();
 
-// Deletes the file; false (with the failure in *error when given) when it could not.
+/// Deletes the file; false (with the failure in *error when given) when it could not.
 bool RemoveFile(const std::string& path, SystemError* error = nullptr);
 
 }  // namespace platform

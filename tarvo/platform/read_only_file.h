@@ -8,26 +8,28 @@
 
 namespace platform {
 
-// A file opened for reading only, as bytes (no text translation). Operations return false (or
-// -1) on failure and keep the failed call's name and error number in LastError().
+/// A file opened for reading only, as bytes (no text translation). Operations return false (or
+/// -1) on failure and keep the failed call's name and error number in LastError().
 class ReadOnlyFile {
  public:
   ReadOnlyFile() = default;
-  ~ReadOnlyFile();  // closes the file
+  ~ReadOnlyFile();  ///< closes the file
   ReadOnlyFile(const ReadOnlyFile&) = delete;
   ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
 
-  // Opens the file at its start, closing the one open before.
+  /// Opens the file at its start, closing the one open before.
   bool Open(const std::string& path);
-  bool IsOpen() const { return fd_ >= 0; }
-  void Close();
+  bool IsOpen() const { return fd_ >= 0; }  ///< whether a file is open
+  void Close();                             ///< closes the file, if one is open
 
-  // The file's length now, -1 on failure.
+  /// The file's length now, -1 on failure.
   std::int64_t Length();
+  /// Goes back to the start of the file; false on failure.
   bool SeekToStart();
-  // Reads up to size bytes, fewer only at the end of the file. Returns the count, -1 on failure.
+  /// Reads up to size bytes, fewer only at the end of the file. Returns the count, -1 on failure.
   long Read(void* buffer, std::size_t size);
 
+  /// The system call that failed last and its errno.
   SystemError LastError() const { return error_; }
 
  private:

@@ -7,7 +7,7 @@
 
 namespace platform {
 
-// One resource a module carries: opaque bytes under a type name and an integer id.
+/// One resource a module carries: opaque bytes under a type name and an integer id.
 struct Resource {
   std::string_view type;
   int id = 0;
@@ -15,14 +15,14 @@ struct Resource {
   std::size_t size = 0;
 };
 
-// A named set of resources. The module refers to the bytes, never copies them: they must
-// outlive the module and every look-up that found them.
+/// A named set of resources. The module refers to the bytes, never copies them: they must
+/// outlive the module and every look-up that found them.
 class ResourceModule {
  public:
   ResourceModule(std::string name, std::vector<Resource> resources);
 
   const std::string& Name() const { return name_; }
-  // The resource of that type name and id, or null.
+  /// The resource of that type name and id, or null.
   const Resource* Find(std::string_view type, int id) const;
 
  private:
@@ -30,9 +30,9 @@ class ResourceModule {
   std::vector<Resource> resources_;
 };
 
-// Links a module into the process-wide chain of resource modules for as long as this object
-// lives. The newest link is searched first, so a module linked later overrides one linked
-// before it (an application or a test can put its own images ahead of the library's).
+/// Links a module into the process-wide chain of resource modules for as long as this object
+/// lives. The newest link is searched first, so a module linked later overrides one linked
+/// before it (an application or a test can put its own images ahead of the library's).
 class ResourceChainLink {
  public:
   explicit ResourceChainLink(const ResourceModule& module);
@@ -44,10 +44,10 @@ class ResourceChainLink {
   const ResourceModule& module_;
 };
 
-// Searches the chain, newest link first; null when no linked module has the resource.
+/// Searches the chain, newest link first; null when no linked module has the resource.
 const Resource* FindResource(std::string_view type, int id);
 
-// The names of the linked modules, newest first.
+/// The names of the linked modules, newest first.
 std::vector<std::string> ResourceChainNames();
 
 }  // namespace platform

@@ -4,14 +4,14 @@
 
 namespace platform {
 
-// A failed system call: its name and the error number it left. Kept by the object that made
-// the call, so one thread's failure never overwrites another's.
+/// A failed system call: its name and the error number it left. Kept by the object that made
+/// the call, so one thread's failure never overwrites another's.
 struct SystemError {
   const char* call = "";  // empty when nothing has failed
-  int number = 0;         // errno (POSIX) or the system's error code
+  int number = 0;         ///< errno (POSIX) or the system's error code
 
   explicit operator bool() const { return call[0] != '\0'; }
-  std::string Text() const;  // "call: message (number)", or "" when nothing failed
+  std::string Text() const;  ///< "call: message (number)", or "" when nothing failed
 };
 
 }  // namespace platform

@@ -15,51 +15,55 @@
 
 namespace tarvo {
 
-// The receiver's port as an application uses it: what arrives is cut into sentences, reply
-// frames and noise on the reader thread and handed to the application's thread, and receiver
-// commands go out one at a time, each settled by its reply or by the reply time running out.
-// The port times replies itself: the application needs no main window or message pump.
-//
-//   tarvo::ReceivingPort port;
-//   if (!port.Open("/dev/ttyUSB0", 115200)) fail(port.OpenFailure());
-//   port.QueueCommand(41);
-//   while (auto piece = port.Take(std::chrono::seconds(1))) {
-//     if (piece->kind == tarvo::ReceivedPiece::kSentence) decode(piece->Sentence());
-//   }
-//
-// Call Open, QueueCommand, Take and Close from one application thread.
+/// The receiver's port as an application uses it: what arrives is cut into sentences, reply
+/// frames and noise on the reader thread and handed to the application's thread, and receiver
+/// commands go out one at a time, each settled by its reply or by the reply time running out.
+/// The port times replies itself: the application needs no main window or message pump.
+///
+///   tarvo::ReceivingPort port;
+///   if (!port.Open("/dev/ttyUSB0", 115200)) fail(port.OpenFailure());
+///   port.QueueCommand(41);
+///   while (auto piece = port.Take(std::chrono::seconds(1))) {
+///     if (piece->kind == tarvo::ReceivedPiece::kSentence) decode(piece->Sentence());
+///   }
+///
+/// Call Open, QueueCommand, Take and Close from one application thread.
 class ReceivingPort : public CTarvoPort {
  public:
+  /// How long a command waits for its reply before a kNoReply piece settles it.
   static constexpr std::chrono::milliseconds kReplyTime{1500};
+  /// How many pieces wait for Take before the oldest are dropped, unless told otherwise.
   static constexpr std::size_t kDefaultQueueLimit = 4096;
 
+  /// A closed port whose queue holds at most `queue_limit` pieces (at least 1), split with
+  /// `limits`.
   explicit ReceivingPort(std::size_t queue_limit = kDefaultQueueLimit,
                          StreamSplitter::Limits limits = {});
   ~ReceivingPort() override;
 
-  // Opens the device at the bit rate with the receiver's framing: 8 data bits, no parity, one
-  // stop bit, no flow control. False when it cannot; OpenFailure then says why.
+  /// Opens the device at the bit rate with the receiver's framing: 8 data bits, no parity, one
+  /// stop bit, no flow control. False when it cannot; OpenFailure then says why.
   bool Open(const std::string& device, std::uint32_t bit_rate);
-  // Opens with settings of the caller's choosing, for a receiver set up otherwise.
+  /// Opens with settings of the caller's choosing, for a receiver set up otherwise.
   bool Open(const _DcdTx& settings);
-  // One line naming the device and why the last Open failed.
+  /// One line naming the device and why the last Open failed.
   std::string OpenFailure() const;
-  // Stops the reader thread and closes the device; commands not yet sent are dropped. What the
-  // splitter held back (a line without its end, bytes after a false reply start) joins the
-  // pieces as sentences or noise, so Take still hands over everything received.
+  /// Stops the reader thread and closes the device; commands not yet sent are dropped. What the
+  /// splitter held back (a line without its end, bytes after a false reply start) joins the
+  /// pieces as sentences or noise, so Take still hands over everything received.
   void Close();
 
-  // Queues a receiver command and sends it at once when no command is waiting for its reply.
+  /// Queues a receiver command and sends it at once when no command is waiting for its reply.
   void QueueCommand(unsigned char code, const std::string& argument = "");
-  // True while a command sent is waiting for its reply.
+  /// True while a command sent is waiting for its reply.
   bool CommandPending() const { return pending_.has_value(); }
 
-  // The next piece, waiting up to `wait` for one. A reply settles the command waiting for it
-  // and sends the next queued one; so does a reply time that runs out, reported as kNoReply.
-  // Device loss comes once, as kDeviceLost, after everything received before it.
+  /// The next piece, waiting up to `wait` for one. A reply settles the command waiting for it
+  /// and sends the next queued one; so does a reply time that runs out, reported as kNoReply.
+  /// Device loss comes once, as kDeviceLost, after everything received before it.
   std::optional<ReceivedPiece> Take(std::chrono::milliseconds wait);
 
-  // Pieces dropped, oldest first, because the application did not take them in time.
+  /// Pieces dropped, oldest first, because the application did not take them in time.
   std::size_t Dropped() const;
 
   void ReadProc(char* data, int length) override;
@@ -76,19 +80,19 @@ class ReceivingPort : public CTarvoPort {
 
   void SendNextCommand();
   void Settle(ReceivedPiece& piece);
-  // Reader thread: queues the pieces for the application, dropping the oldest beyond the limit.
+  /// Reader thread: queues the pieces for the application, dropping the oldest beyond the limit.
   void Deliver(std::vector<ReceivedPiece>& pieces, bool lost);
 
-  // Reader thread while open; the application's thread once it has stopped.
+  /// Reader thread while open; the application's thread once it has stopped.
   StreamSplitter splitter_;
-  // Shared between the reader thread and the application's thread.
+  /// Shared between the reader thread and the application's thread.
   mutable std::mutex mutex_;
   std::condition_variable arrived_;
   std::deque<ReceivedPiece> received_;
   std::size_t queue_limit_;
   std::size_t dropped_ = 0;
   bool lost_ = false;
-  // Application thread only.
+  /// Application thread only.
   bool loss_reported_ = false;
   std::optional<PendingCommand> pending_;
   std::string device_;

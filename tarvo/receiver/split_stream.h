@@ -7,11 +7,11 @@
 
 namespace tarvo {
 
-// Cuts a recorded receiver stream (a log file, standard input, a pipe) into pieces as the
-// receiving port cuts a live one, handing each to `take` in order, and flushes the splitter at
-// the end so nothing it held back is lost. The input is read in blocks: memory stays bounded
-// by the block and the splitter's limits however long a line runs. False when reading failed
-// before the end of the input.
+/// Cuts a recorded receiver stream (a log file, standard input, a pipe) into pieces as the
+/// receiving port cuts a live one, handing each to `take` in order, and flushes the splitter at
+/// the end so nothing it held back is lost. The input is read in blocks: memory stays bounded
+/// by the block and the splitter's limits however long a line runs. False when reading failed
+/// before the end of the input.
 bool SplitStream(std::istream& input, const std::function<void(const ReceivedPiece&)>& take,
                  StreamSplitter::Limits limits = {});
 

@@ -7,59 +7,63 @@
 
 namespace tarvo {
 
-// One piece of what a receiver sends.
+/// One piece of what a receiver sends.
 struct ReceivedPiece {
+  /// What the piece is.
   enum Kind {
-    kSentence,    // an NMEA sentence, "$" or "!" to its line end
-    kReply,       // a reply frame to a receiver command: "@", code, length, data with its sum
-    kNoise,       // bytes that formed neither: a line cut short, binary bytes, an overlong line
-    kNoReply,     // no reply came to a command within the reply time (receiving port only)
-    kDeviceLost,  // the device went away; nothing more arrives (receiving port only)
+    kSentence,    ///< an NMEA sentence, "$" or "!" to its line end
+    kReply,       ///< a reply frame to a receiver command: "@", code, length, data with its sum
+    kNoise,       ///< bytes that formed neither: a line cut short, binary bytes, an overlong line
+    kNoReply,     ///< no reply came to a command within the reply time (receiving port only)
+    kDeviceLost,  ///< the device went away; nothing more arrives (receiving port only)
   };
-  Kind kind = kNoise;
-  // Exactly the bytes received: a sentence with the line end it came with (none for a last
-  // sentence the end of the stream cut off after its checksum), a whole reply frame
-  // (without the CR LF a receiver may send after it), the noise as it came. Empty for kNoReply
-  // and kDeviceLost.
+  Kind kind = kNoise;  ///< what the piece is
+  /// Exactly the bytes received: a sentence with the line end it came with (none for a last
+  /// sentence the end of the stream cut off after its checksum), a whole reply frame
+  /// (without the CR LF a receiver may send after it), the noise as it came. Empty for kNoReply
+  /// and kDeviceLost.
   std::string bytes;
+  /// When the receiving port got the piece; a splitter used alone leaves it unset.
   std::chrono::system_clock::time_point arrival{};
-  // kReply and kNoReply: the code of the receiver command the piece settles, -1 for a reply
-  // no command was waiting for. -1 for the other kinds.
+  /// kReply and kNoReply: the code of the receiver command the piece settles, -1 for a reply
+  /// no command was waiting for. -1 for the other kinds.
   int command = -1;
 
-  // A sentence ended by CR LF whichever line end it came with, as the dispatcher takes it.
+  /// A sentence ended by CR LF whichever line end it came with, as the dispatcher takes it.
   std::string Sentence() const;
 };
 
-// Cuts a receiver's byte stream into sentences, reply frames and noise, whatever blocks the
-// reader happens to deliver. A line ends at CR LF or at a lone LF; where its line end was lost
-// the next "$" or "!" starts a new sentence and the part cut off is noise, never glued to it.
-// A reply frame is taken when its sum holds; otherwise its "@" is noise and the bytes after it
-// are read again, so no sentence a false "@" seemed to swallow is lost. Every byte lands in
-// one piece, but for the line end after a reply frame or a piece cut at the line limit; a blank
-// line is a noise piece of its LF (its CR, if any, dropped); an overlong line is cut into noise
-// pieces of at most the line limit and two bytes, so memory stays bounded whatever arrives.
+/// Cuts a receiver's byte stream into sentences, reply frames and noise, whatever blocks the
+/// reader happens to deliver. A line ends at CR LF or at a lone LF; where its line end was lost
+/// the next "$" or "!" starts a new sentence and the part cut off is noise, never glued to it.
+/// A reply frame is taken when its sum holds; otherwise its "@" is noise and the bytes after it
+/// are read again, so no sentence a false "@" seemed to swallow is lost. Every byte lands in
+/// one piece, but for the line end after a reply frame or a piece cut at the line limit; a blank
+/// line is a noise piece of its LF (its CR, if any, dropped); an overlong line is cut into noise
+/// pieces of at most the line limit and two bytes, so memory stays bounded whatever arrives.
 class StreamSplitter {
  public:
+  /// The most one piece may hold, so that memory stays bounded.
   struct Limits {
-    std::size_t longest_line = 512;    // NMEA allows 82 characters; proprietary lines run longer
-    std::size_t longest_reply = 1024;  // data bytes a reply frame may announce
+    std::size_t longest_line = 512;    ///< NMEA allows 82 characters; proprietary lines run longer
+    std::size_t longest_reply = 1024;  ///< data bytes a reply frame may announce
   };
 
   StreamSplitter() : StreamSplitter(Limits{}) {}
+  /// A splitter that cuts lines and replies longer than `limits` into noise.
   explicit StreamSplitter(Limits limits) : limits_(limits) {}
 
-  // Takes the next bytes of the stream and appends the pieces they complete.
+  /// Takes the next bytes of the stream and appends the pieces they complete.
   void Feed(const char* data, std::size_t size, std::vector<ReceivedPiece>& pieces);
-  // Ends the stream, when the device goes away or the input ends: a false reply start comes
-  // out as noise and the sentences it held back as sentences; the last line, when the end came
-  // before its line end, is a sentence if whole to its checksum and noise if cut short.
+  /// Ends the stream, when the device goes away or the input ends: a false reply start comes
+  /// out as noise and the sentences it held back as sentences; the last line, when the end came
+  /// before its line end, is a sentence if whole to its checksum and noise if cut short.
   void Flush(std::vector<ReceivedPiece>& pieces);
 
  private:
   enum class State { kIdle, kSentence, kSentenceCr, kReplyHeader, kReplyData, kNoise };
 
-  // How many of the next bytes only lengthen the piece in hand, changing no state.
+  /// How many of the next bytes only lengthen the piece in hand, changing no state.
   std::size_t PlainRun(const char* data, std::size_t size) const;
   void Take(char character, std::vector<ReceivedPiece>& pieces);
   void Start(State state, char character);
@@ -78,7 +82,7 @@ class StreamSplitter {
   // so that a line end next belongs to it and is no blank line.
   bool line_end_owed_ = false;
   std::size_t reply_length_ = 0;
-  // Bytes a refused reply gives back to be read again, and how many of them have been.
+  /// Bytes a refused reply gives back to be read again, and how many of them have been.
   std::string replay_;
   std::size_t replay_next_ = 0;
 };

@@ -9,9 +9,9 @@
 
 namespace tarvo::rtcm {
 
-// Messages 1007, 1008 and 1033: the reference station's antenna (descriptor, setup id and,
-// from 1008 on, serial number) and, in 1033, its receiver (type, firmware, serial number).
-// The texts are the bytes as sent.
+/// Messages 1007, 1008 and 1033: the reference station's antenna (descriptor, setup id and,
+/// from 1008 on, serial number) and, in 1033, its receiver (type, firmware, serial number).
+/// The texts are the bytes as sent.
 class AntennaDescription : public WalkedMessage<AntennaDescription> {
  public:
   std::string PlainEnglish() const override;
@@ -19,8 +19,8 @@ class AntennaDescription : public WalkedMessage<AntennaDescription> {
   bool HasAntennaSerial() const { return MessageNumber != 1007; }
   bool HasReceiver() const { return MessageNumber == 1033; }
 
-  std::string Descriptor;  // the antenna's name, as in the IGS tables
-  int SetupId = 0;         // 0: use the standard calibration of the descriptor
+  std::string Descriptor;  ///< the antenna's name, as in the IGS tables
+  int SetupId = 0;         ///< 0: use the standard calibration of the descriptor
   std::string SerialNumber;
   std::string ReceiverType;
   std::string Firmware;

@@ -7,10 +7,10 @@
 
 namespace tarvo::rtcm {
 
-// Reads a message's fields in order from its payload, the first bit the most significant. It
-// never reads past the payload: a field that runs past the end reads as zero and marks the
-// reader as overrun, and every read after it does the same, so a decoder checks Overrun() once
-// at the end and refuses the message.
+/// Reads a message's fields in order from its payload, the first bit the most significant. It
+/// never reads past the payload: a field that runs past the end reads as zero and marks the
+/// reader as overrun, and every read after it does the same, so a decoder checks Overrun() once
+/// at the end and refuses the message.
 class BitReader {
  public:
   explicit BitReader(std::span<const std::uint8_t> payload) : payload_(payload) {}
@@ -18,11 +18,11 @@ class BitReader {
   std::size_t BitsLeft() const { return payload_.size() * 8 - position_; }
   bool Overrun() const { return overrun_; }
 
-  // `width` (at most 64) bits as they stand, and as a two's complement number.
+  /// `width` (at most 64) bits as they stand, and as a two's complement number.
   std::uint64_t Bits(int width);
   std::int64_t SignedBits(int width);
 
-  // The field walker's reads, shared with BitWriter: each fills a member.
+  /// The field walker's reads, shared with BitWriter: each fills a member.
   template <class Integer>
   void Unsigned(Integer& value, int width) {
     value = static_cast<Integer>(Bits(width));
@@ -33,15 +33,15 @@ class BitReader {
   }
   void Flag(bool& value) { value = Bits(1) != 0; }
   void Reserved(int width) { Bits(width); }
-  // A number sent in units of 1/`divisor`.
+  /// A number sent in units of 1/`divisor`.
   void Scaled(double& value, int width, double divisor) {
     value = static_cast<double>(Bits(width)) / divisor;
   }
   void ScaledSigned(double& value, int width, double divisor) {
     value = static_cast<double>(SignedBits(width)) / divisor;
   }
-  // A text sent as its count of bytes, `count_width` bits, and the bytes themselves; a count
-  // beyond the payload overruns and leaves the text empty.
+  /// A text sent as its count of bytes, `count_width` bits, and the bytes themselves; a count
+  /// beyond the payload overruns and leaves the text empty.
   void CountedText(std::string& text, int count_width);
 
  private:

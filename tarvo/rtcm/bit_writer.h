@@ -7,19 +7,19 @@
 
 namespace tarvo::rtcm {
 
-// Writes a message's fields in order into a payload, the first bit the most significant; the
-// last byte is padded with zero bits. A value that does not fit its width, or a text longer
-// than its count can say, marks the writer as refused and the payload is not to be sent.
+/// Writes a message's fields in order into a payload, the first bit the most significant; the
+/// last byte is padded with zero bits. A value that does not fit its width, or a text longer
+/// than its count can say, marks the writer as refused and the payload is not to be sent.
 class BitWriter {
  public:
   bool Refused() const { return refused_; }
-  // The payload written so far.
+  /// The payload written so far.
   const std::vector<std::uint8_t>& Payload() const { return bytes_; }
 
   void Bits(std::uint64_t value, int width);
   void SignedBits(std::int64_t value, int width);
 
-  // The field walker's writes, shared with BitReader: each sends a member.
+  /// The field walker's writes, shared with BitReader: each sends a member.
   template <class Integer>
   void Unsigned(Integer& value, int width) {
     if constexpr (std::is_signed_v<Integer>) {

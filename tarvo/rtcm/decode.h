@@ -8,9 +8,9 @@
 
 namespace tarvo::rtcm {
 
-// A frame's message: decoded by its type's decoder when there is one and it took the payload;
-// otherwise an OtherMessage (number, length, station where known, payload), with the reason
-// when a decoder refused it. Never empty.
+/// A frame's message: decoded by its type's decoder when there is one and it took the payload;
+/// otherwise an OtherMessage (number, length, station where known, payload), with the reason
+/// when a decoder refused it. Never empty.
 struct DecodedMessage {
   std::unique_ptr<RtcmMessage> message;
   RtcmRefusal refusal = RtcmRefusal::kNone;

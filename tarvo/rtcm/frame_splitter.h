@@ -8,25 +8,25 @@
 
 namespace tarvo::rtcm {
 
-// Cuts an RTCM 3 byte stream into frames, whatever blocks the reader delivers. A frame starts
-// at a preamble whose reserved bits are zero and is taken when its CRC holds. A preamble whose
-// CRC fails is a bad frame: only that byte is dropped, as noise, and the search goes on from
-// the next byte, so no real frame a false preamble seemed to cover is lost. Every byte lands
-// in a frame or in the noise count; memory stays within two longest frames.
+/// Cuts an RTCM 3 byte stream into frames, whatever blocks the reader delivers. A frame starts
+/// at a preamble whose reserved bits are zero and is taken when its CRC holds. A preamble whose
+/// CRC fails is a bad frame: only that byte is dropped, as noise, and the search goes on from
+/// the next byte, so no real frame a false preamble seemed to cover is lost. Every byte lands
+/// in a frame or in the noise count; memory stays within two longest frames.
 class RtcmFrameSplitter {
  public:
-  // Takes the next bytes of the stream and appends the frames they complete.
+  /// Takes the next bytes of the stream and appends the frames they complete.
   void Feed(const std::uint8_t* data, std::size_t size, std::vector<RtcmFrame>& frames);
-  // Ends the stream: a frame it cut short is noise, and the bytes after its preamble are
-  // searched again for whole frames.
+  /// Ends the stream: a frame it cut short is noise, and the bytes after its preamble are
+  /// searched again for whole frames.
   void Flush(std::vector<RtcmFrame>& frames);
 
-  // Preambles with a length whose CRC failed, and bytes that were in no frame.
+  /// Preambles with a length whose CRC failed, and bytes that were in no frame.
   std::size_t BadFrames() const { return bad_frames_; }
   std::size_t NoiseBytes() const { return noise_bytes_; }
 
  private:
-  // Takes every frame the pending bytes hold; with `at_end`, no more bytes will come.
+  /// Takes every frame the pending bytes hold; with `at_end`, no more bytes will come.
   void Split(std::vector<RtcmFrame>& frames, bool at_end);
 
   std::vector<std::uint8_t> pending_;

@@ -11,9 +11,9 @@
 
 namespace tarvo::rtcm {
 
-// Message 1230: the code-phase biases of a station's GLONASS FDMA signals, in metres, for the
-// signals its mask names (L1 C/A, L1 P, L2 C/A, L2 P, in that order); a signal outside the mask
-// has no bias. The indicator says whether the station aligned its code and phase itself.
+/// Message 1230: the code-phase biases of a station's GLONASS FDMA signals, in metres, for the
+/// signals its mask names (L1 C/A, L1 P, L2 C/A, L2 P, in that order); a signal outside the mask
+/// has no bias. The indicator says whether the station aligned its code and phase itself.
 class GlonassBiases : public WalkedMessage<GlonassBiases> {
  public:
   enum Signal { kL1Ca, kL1P, kL2Ca, kL2P, kSignalCount };
@@ -21,7 +21,7 @@ class GlonassBiases : public WalkedMessage<GlonassBiases> {
   std::string PlainEnglish() const override;
 
   bool Aligned = false;
-  int SignalMask = 0;  // 4 bits, L1 C/A the most significant
+  int SignalMask = 0;  ///< 4 bits, L1 C/A the most significant
   std::array<std::optional<double>, kSignalCount> Biases;
 
   template <class Walker>

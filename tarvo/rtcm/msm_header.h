@@ -9,16 +9,16 @@
 
 namespace tarvo::rtcm {
 
-// The header every Multiple Signal Message (MSM) 1071 to 1137 starts with: the constellation
-// and MSM kind follow from the number (107x GPS, 108x GLONASS, 109x Galileo, 110x SBAS, 111x
-// QZSS, 112x BeiDou, 113x NavIC; the last digit 1 to 7 the kind), then the epoch, the flags,
-// which satellites and signals the message holds and which satellite has which signal (the
-// cell mask). The observations after the header are not decoded.
+/// The header every Multiple Signal Message (MSM) 1071 to 1137 starts with: the constellation
+/// and MSM kind follow from the number (107x GPS, 108x GLONASS, 109x Galileo, 110x SBAS, 111x
+/// QZSS, 112x BeiDou, 113x NavIC; the last digit 1 to 7 the kind), then the epoch, the flags,
+/// which satellites and signals the message holds and which satellite has which signal (the
+/// cell mask). The observations after the header are not decoded.
 class MsmHeader : public WalkedMessage<MsmHeader> {
  public:
   enum class Constellation { kGps, kGlonass, kGalileo, kSbas, kQzss, kBeiDou, kNavic };
 
-  // Whether the message number is an MSM's.
+  /// Whether the message number is an MSM's.
   static bool IsMsm(int message_number);
 
   RtcmRefusal Read(std::span<const std::uint8_t> payload) override;
@@ -31,18 +31,18 @@ class MsmHeader : public WalkedMessage<MsmHeader> {
   int Signals() const;
   int Cells() const { return Satellites() * Signals(); }
 
-  // Milliseconds of the week (GPS, Galileo, QZSS, SBAS, NavIC) or of the BeiDou week; for
-  // GLONASS the day of the week in the top 3 bits and the milliseconds of the day below.
+  /// Milliseconds of the week (GPS, Galileo, QZSS, SBAS, NavIC) or of the BeiDou week; for
+  /// GLONASS the day of the week in the top 3 bits and the milliseconds of the day below.
   std::uint32_t EpochTime = 0;
-  bool MultipleMessage = false;  // more messages of the same epoch follow
+  bool MultipleMessage = false;  ///< more messages of the same epoch follow
   int IssueOfDataStation = 0;
-  int ClockSteering = 0;  // 0 none, 1 steered, 2 unknown
-  int ExternalClock = 0;  // 0 internal, 1 external and locked, 2 external not locked, 3 unknown
+  int ClockSteering = 0;  ///< 0 none, 1 steered, 2 unknown
+  int ExternalClock = 0;  ///< 0 internal, 1 external and locked, 2 external not locked, 3 unknown
   bool DivergenceFreeSmoothing = false;
-  int SmoothingInterval = 0;        // the code of the interval, 0 for none
-  std::uint64_t SatelliteMask = 0;  // satellite 1 the most significant bit
-  std::uint32_t SignalMask = 0;     // signal 1 the most significant bit
-  std::uint64_t CellMask = 0;       // Cells() bits, right-aligned
+  int SmoothingInterval = 0;        ///< the code of the interval, 0 for none
+  std::uint64_t SatelliteMask = 0;  ///< satellite 1 the most significant bit
+  std::uint32_t SignalMask = 0;     ///< signal 1 the most significant bit
+  std::uint64_t CellMask = 0;       ///< Cells() bits, right-aligned
 
   template <class Walker>
   void Fields(Walker& bits);

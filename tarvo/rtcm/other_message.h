@@ -9,9 +9,9 @@
 
 namespace tarvo::rtcm {
 
-// A message without a decoder of its own, or one a decoder refused: its number, its length,
-// its station where messages of its number carry one right after the number, and the payload
-// as it came, so nothing is hidden.
+/// A message without a decoder of its own, or one a decoder refused: its number, its length,
+/// its station where messages of its number carry one right after the number, and the payload
+/// as it came, so nothing is hidden.
 class OtherMessage : public RtcmMessage {
  public:
   RtcmRefusal Read(std::span<const std::uint8_t> payload) override;

@@ -9,20 +9,20 @@
 
 namespace tarvo::rtcm {
 
-// Message 1029: a text from the reference station, in UTF-8, with the time it was written as a
-// Modified Julian Day and seconds of that day (UTC). Text holds the bytes as sent, valid UTF-8
-// or not, so the counts and a re-encoding stay exact; ReadableText (utf8_text.h) shows it with
-// U+FFFD for each byte that is not.
+/// Message 1029: a text from the reference station, in UTF-8, with the time it was written as a
+/// Modified Julian Day and seconds of that day (UTC). Text holds the bytes as sent, valid UTF-8
+/// or not, so the counts and a re-encoding stay exact; ReadableText (utf8_text.h) shows it with
+/// U+FFFD for each byte that is not.
 class TextMessage : public WalkedMessage<TextMessage> {
  public:
   std::string PlainEnglish() const override;
 
-  // Sets Text and the count of characters sent with it.
+  /// Sets Text and the count of characters sent with it.
   void SetText(std::string text);
 
   int ModifiedJulianDay = 0;
   int SecondsOfDay = 0;
-  int Characters = 0;  // as the station counted them
+  int Characters = 0;  ///< as the station counted them
   std::string Text;
 
   template <class Walker>

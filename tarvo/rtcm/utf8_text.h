@@ -10,11 +10,11 @@ namespace tarvo::rtcm {
 // receiver names), but nothing makes them so. Messages keep the bytes as sent; what is shown
 // goes through ReadableText.
 
-// The bytes with every byte that starts no valid UTF-8 sequence (a stray continuation byte, an
-// overlong form, a surrogate, a sequence cut short, a value past U+10FFFF) replaced by U+FFFD.
+/// The bytes with every byte that starts no valid UTF-8 sequence (a stray continuation byte, an
+/// overlong form, a surrogate, a sequence cut short, a value past U+10FFFF) replaced by U+FFFD.
 std::string ReadableText(std::string_view bytes);
 
-// The characters the bytes hold as UTF-8, each invalid byte counted as one.
+/// The characters the bytes hold as UTF-8, each invalid byte counted as one.
 std::size_t CharacterCount(std::string_view bytes);
 
 }  // namespace tarvo::rtcm

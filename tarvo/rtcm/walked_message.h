@@ -11,10 +11,10 @@
 
 namespace tarvo::rtcm {
 
-// A message type that lists its fields once, in `template <class Walker> void Fields(Walker&)`,
-// as calls such as `bits.Unsigned(StationId, 12)`: walked with a BitReader the list decodes a
-// payload, walked with a BitWriter it encodes one. The type's source defines Fields and
-// instantiates it for both (RTCM_WALKED_MESSAGE).
+/// A message type that lists its fields once, in `template <class Walker> void Fields(Walker&)`,
+/// as calls such as `bits.Unsigned(StationId, 12)`: walked with a BitReader the list decodes a
+/// payload, walked with a BitWriter it encodes one. The type's source defines Fields and
+/// instantiates it for both (RTCM_WALKED_MESSAGE).
 template <class Derived>
 class WalkedMessage : public RtcmMessage {
  public:
@@ -34,7 +34,7 @@ class WalkedMessage : public RtcmMessage {
   }
 
  protected:
-  // The number and station every walked message starts with.
+  /// The number and station every walked message starts with.
   template <class Walker>
   void NumberAndStation(Walker& bits) {
     bits.Unsigned(MessageNumber, 12);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "tarvo/version.h"
+#include "tools/tarvo/bash_completion.h"
 #include "tools/tarvo/commands.h"
 
 namespace tarvo::tool {
@@ -68,6 +69,12 @@ int RunTarvo(int argc, const char* const* argv) {
   AddRadioCommand(app, exit_status);
   AddRtcmCommand(app, exit_status);
   AddSimulateCommand(app, exit_status);
+
+  // The build makes the installed bash completion from these options: not shown in --help.
+  if (argc == 2 && std::string(argv[1]) == "--bash-completion") {
+    std::cout << BashCompletionScript(app);
+    return kExitSuccess;
+  }
 
   // CLI11 would call a stray word an unexpected argument, or ask for a subcommand: the
   // subcommand asked for is named instead.

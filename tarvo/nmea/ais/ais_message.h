@@ -5,9 +5,9 @@
 
 namespace tarvo::nmea::ais {
 
-// Receives an AIS message's members by the names AIS tools give them ("mmsi", "lat",
-// "shipname", ...), in the order of the message's bits. An empty value is a field that holds
-// AIS's "not available".
+/// Receives an AIS message's members by the names AIS tools give them ("mmsi", "lat",
+/// "shipname", ...), in the order of the message's bits. An empty value is a field that holds
+/// AIS's "not available".
 class AisFieldVisitor {
  public:
   virtual ~AisFieldVisitor() = default;
@@ -17,21 +17,21 @@ class AisFieldVisitor {
   virtual void Text(const char* name, std::optional<std::string> value) = 0;
 };
 
-// One decoded AIS message. Every type has these three fields first; the derived classes add
-// their own typed members.
+/// One decoded AIS message. Every type has these three fields first; the derived classes add
+/// their own typed members.
 class AisMessage {
  public:
   virtual ~AisMessage() = default;
 
-  // The plain English of the message, one line.
+  /// The plain English of the message, one line.
   virtual std::string PlainEnglish() const = 0;
-  // The type, repeat indicator and MMSI, then each of the type's own members.
+  /// The type, repeat indicator and MMSI, then each of the type's own members.
   void Visit(AisFieldVisitor& visitor) const;
 
   int Type = 0;
   int Repeat = 0;
   int Mmsi = 0;
-  std::string Channel;  // the radio channel, "A" or "B", when the sentence said
+  std::string Channel;  ///< the radio channel, "A" or "B", when the sentence said
 
  protected:
   virtual void VisitFields(AisFieldVisitor& visitor) const = 0;

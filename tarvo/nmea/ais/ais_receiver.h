@@ -10,19 +10,19 @@
 
 namespace tarvo::nmea::ais {
 
-// Turns the fragments of VDM/VDO sentences into AIS messages: joins them, takes the payload
-// out of its armouring and decodes it.
-//
-//   AisReceiver receiver;
-//   if (const AisMessage* message = receiver.Take(fragment)) show(message->PlainEnglish());
+/// Turns the fragments of VDM/VDO sentences into AIS messages: joins them, takes the payload
+/// out of its armouring and decodes it.
+///
+///   AisReceiver receiver;
+///   if (const AisMessage* message = receiver.Take(fragment)) show(message->PlainEnglish());
 class AisReceiver {
  public:
-  // The message `fragment` completed, valid until the next Take; null when it completed none
-  // (LastRefusal says why, kNone while the message waits for more fragments).
+  /// The message `fragment` completed, valid until the next Take; null when it completed none
+  /// (LastRefusal says why, kNone while the message waits for more fragments).
   const AisMessage* Take(const Fragment& fragment);
 
   PayloadRefusal LastRefusal() const { return last_refusal_; }
-  // Messages given up before their last fragment arrived.
+  /// Messages given up before their last fragment arrived.
   std::size_t Abandoned() const { return joiner_.Abandoned(); }
 
  private:

@@ -12,20 +12,20 @@
 
 namespace tarvo::nmea::ais {
 
-// One row of a message type's bit table: the member, the name AIS tools give it, where its
-// bits are and how they read. "Not available" values read as an empty optional.
+/// One row of a message type's bit table: the member, the name AIS tools give it, where its
+/// bits are and how they read. "Not available" values read as an empty optional.
 template <class Message>
 class BitField {
  public:
   using Member = std::variant<int Message::*, bool Message::*, std::optional<int> Message::*,
                               std::optional<double> Message::*, std::string Message::*>;
   enum class Reading {
-    kUnsigned,  // the bits as they stand
-    kSigned,    // two's complement
-    kScaled,    // unsigned, divided by `divisor`
-    kDegrees,   // signed, divided by `divisor`; beyond `limit` degrees is not available
-    kTurnRate,  // the rate-of-turn indicator as degrees per minute
-    kText,      // six-bit characters, `width` bits of them
+    kUnsigned,  ///< the bits as they stand
+    kSigned,    ///< two's complement
+    kScaled,    ///< unsigned, divided by `divisor`
+    kDegrees,   ///< signed, divided by `divisor`; beyond `limit` degrees is not available
+    kTurnRate,  ///< the rate-of-turn indicator as degrees per minute
+    kText,      ///< six-bit characters, `width` bits of them
   };
 
   const char* name;
@@ -33,14 +33,14 @@ class BitField {
   int width;
   Reading reading;
   Member member;
-  long long not_available = kNothing;  // the raw value AIS reserves for "not available"
+  long long not_available = kNothing;  ///< the raw value AIS reserves for "not available"
   double divisor = 1;
   double limit = 0;
 
-  static constexpr long long kNothing = -(1LL << 40);  // no raw value means "not available"
+  static constexpr long long kNothing = -(1LL << 40);  ///< no raw value means "not available"
 
-  // A number that a shortened payload does not hold whole keeps its default (not available);
-  // a text takes the characters it holds.
+  /// A number that a shortened payload does not hold whole keeps its default (not available);
+  /// a text takes the characters it holds.
   void Read(const PayloadBits& bits, Message& message) const {
     if (reading != Reading::kText && start + static_cast<std::size_t>(width) > bits.Size()) return;
     std::visit([&](auto pointer) { Store(bits, message.*pointer); }, member);
@@ -68,7 +68,7 @@ class BitField {
     value.reset();
     if (raw == not_available) return;
     if (reading == Reading::kTurnRate) {
-      // Beyond ±126 the indicator only says "turning faster than 5 degrees in 30 s".
+      /// Beyond ±126 the indicator only says "turning faster than 5 degrees in 30 s".
       if (raw < -126 || raw > 126) return;
       const double root = static_cast<double>(raw) / 4.733;
       value = std::round(std::copysign(root * root, root) * 10) / 10;
@@ -98,13 +98,13 @@ class BitField {
 template <class Message>
 using BitFieldTable = std::vector<BitField<Message>>;
 
-// The rows a table is written with.
+/// The rows a table is written with.
 template <class Message, class Value>
 BitField<Message> Unsigned(const char* name, std::size_t start, int width, Value Message::*member) {
   return {name, start, width, BitField<Message>::Reading::kUnsigned, member};
 }
 
-// An unsigned field whose value `not_available` means "not available".
+/// An unsigned field whose value `not_available` means "not available".
 template <class Message>
 BitField<Message> Unsigned(const char* name, std::size_t start, int width, long long not_available,
                            std::optional<int> Message::*member) {
@@ -122,15 +122,15 @@ BitField<Message> Flag(const char* name, std::size_t start, bool Message::*membe
   return {name, start, 1, BitField<Message>::Reading::kUnsigned, member};
 }
 
-// Tenths of a knot, tenths of a degree, ...: the raw value divided by `divisor`.
+/// Tenths of a knot, tenths of a degree, ...: the raw value divided by `divisor`.
 template <class Message>
 BitField<Message> Scaled(const char* name, std::size_t start, int width, double divisor,
                          long long not_available, std::optional<double> Message::*member) {
   return {name, start, width, BitField<Message>::Reading::kScaled, member, not_available, divisor};
 }
 
-// A latitude (`limit` 90) or longitude (`limit` 180) in units of 1/`divisor` degree; AIS
-// marks "not available" with 91 and 181 degrees, and nothing beyond the limit is a position.
+/// A latitude (`limit` 90) or longitude (`limit` 180) in units of 1/`divisor` degree; AIS
+/// marks "not available" with 91 and 181 degrees, and nothing beyond the limit is a position.
 template <class Message>
 BitField<Message> Degrees(const char* name, std::size_t start, int width, double divisor,
                           double limit, std::optional<double> Message::*member) {
@@ -163,7 +163,7 @@ void VisitRows(const BitFieldTable<Message>& table, const Message& message,
   for (const BitField<Message>& field : table) field.Visit(message, visitor);
 }
 
-// A message type described by one bit table: reading and visiting walk its rows.
+/// A message type described by one bit table: reading and visiting walk its rows.
 template <class Derived>
 class TabledMessage : public AisMessage {
  public:

@@ -7,8 +7,9 @@
 
 namespace tarvo::nmea::ais {
 
-// Type 19: a class B vessel's extended position report, with its name, type and size.
-//   !AIVDM,1,1,,B,C5N3SRgPEnJGEBT>NhWAwwo862PaLELTBJ:V00000000S0D:R220,0*0B
+/// Type 19: a class B vessel's extended position report, with its name, type and size.
+///
+///     !AIVDM,1,1,,B,C5N3SRgPEnJGEBT>NhWAwwo862PaLELTBJ:V00000000S0D:R220,0*0B
 class ClassBExtendedReport : public TabledMessage<ClassBExtendedReport>, public ClassBMotion {
  public:
   static constexpr std::size_t kShortest = 312;

@@ -6,10 +6,10 @@
 
 namespace tarvo::nmea::ais {
 
-// What the class B position reports (types 18 and 19) both say of the vessel's motion, in
-// the same bits.
+/// What the class B position reports (types 18 and 19) both say of the vessel's motion, in
+/// the same bits.
 struct ClassBMotion {
-  std::optional<double> Speed;  // knots over ground
+  std::optional<double> Speed;  ///< knots over ground
   bool Accuracy = false;
   std::optional<double> Longitude;
   std::optional<double> Latitude;
@@ -18,7 +18,7 @@ struct ClassBMotion {
   int Second = 60;
 };
 
-// Their rows, bits 46 to 138, followed by the `rest` of a report's own.
+/// Their rows, bits 46 to 138, followed by the `rest` of a report's own.
 template <class Report>
 BitFieldTable<Report> ClassBMotionFields(BitFieldTable<Report> rest) {
   BitFieldTable<Report> table{

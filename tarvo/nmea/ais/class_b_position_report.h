@@ -6,8 +6,9 @@
 
 namespace tarvo::nmea::ais {
 
-// Type 18: a class B vessel's position report.
-//   !AIVDM,1,1,,A,B52K>;h00Fc>jpUlNV@ikwpUoP06,0*4C
+/// Type 18: a class B vessel's position report.
+///
+///     !AIVDM,1,1,,A,B52K>;h00Fc>jpUlNV@ikwpUoP06,0*4C
 class ClassBPositionReport : public TabledMessage<ClassBPositionReport>, public ClassBMotion {
  public:
   static constexpr std::size_t kShortest = 168;
@@ -16,7 +17,7 @@ class ClassBPositionReport : public TabledMessage<ClassBPositionReport>, public 
   std::string PlainEnglish() const override;
 
   int Regional = 0;
-  bool CarrierSense = false;  // 1: a carrier-sense (CS) unit, 0: a SOTDMA unit
+  bool CarrierSense = false;  ///< 1: a carrier-sense (CS) unit, 0: a SOTDMA unit
   bool Display = false;
   bool Dsc = false;
   bool Band = false;

@@ -10,40 +10,40 @@
 
 namespace tarvo::nmea::ais {
 
-// One VDM/VDO sentence's share of an AIS message.
+/// One VDM/VDO sentence's share of an AIS message.
 struct Fragment {
-  std::string_view source;  // the sentence's address ("AIVDM"): own and others' kept apart
+  std::string_view source;  ///< the sentence's address ("AIVDM"): own and others' kept apart
   int count = 1;
   int number = 1;
-  std::optional<int> message_id;  // the sequential message id of a message in fragments
+  std::optional<int> message_id;  ///< the sequential message id of a message in fragments
   std::string_view channel;
   std::string_view payload;
   int fill_bits = 0;
 };
 
-// A whole message's armoured payload.
+/// A whole message's armoured payload.
 struct JoinedPayload {
   std::string armoured;
   int fill_bits = 0;
   std::string channel;
 };
 
-// Joins the fragments of AIS messages. Fragments belong together when they come from the same
-// source with the same sequential message id and channel, numbered 1, 2, ... up to their
-// count, one right after the other; messages with other ids may come between them. A fragment
-// that does not follow its predecessor gives no message and drops the message it belonged to;
-// it loses nothing that comes later. Memory is bounded: a few messages wait at a time, the
-// oldest given up first.
+/// Joins the fragments of AIS messages. Fragments belong together when they come from the same
+/// source with the same sequential message id and channel, numbered 1, 2, ... up to their
+/// count, one right after the other; messages with other ids may come between them. A fragment
+/// that does not follow its predecessor gives no message and drops the message it belonged to;
+/// it loses nothing that comes later. Memory is bounded: a few messages wait at a time, the
+/// oldest given up first.
 class FragmentJoiner {
  public:
   static constexpr std::size_t kMostWaiting = 16;
   static constexpr int kMostFragments = 9;
 
-  // The whole payload when `fragment` completes a message; otherwise nothing, with the reason
-  // in `refusal` (kNone when the fragment was kept to wait for the next one).
+  /// The whole payload when `fragment` completes a message; otherwise nothing, with the reason
+  /// in `refusal` (kNone when the fragment was kept to wait for the next one).
   std::optional<JoinedPayload> Take(const Fragment& fragment, PayloadRefusal& refusal);
 
-  // Messages given up before their last fragment arrived.
+  /// Messages given up before their last fragment arrived.
   std::size_t Abandoned() const { return abandoned_; }
 
  private:
@@ -58,7 +58,7 @@ class FragmentJoiner {
 
   std::vector<Waiting>::iterator Find(const Fragment& fragment);
 
-  std::vector<Waiting> waiting_;  // oldest first
+  std::vector<Waiting> waiting_;  ///< oldest first
   std::size_t abandoned_ = 0;
 };
 

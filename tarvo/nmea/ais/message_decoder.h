@@ -11,15 +11,15 @@
 
 namespace tarvo::nmea::ais {
 
-// Decodes whole AIS payloads into messages of their types. It keeps the static data of class
-// B vessels (type 24) by MMSI to join their parts A and B, for a bounded number of vessels
-// (those heard least recently make room).
+/// Decodes whole AIS payloads into messages of their types. It keeps the static data of class
+/// B vessels (type 24) by MMSI to join their parts A and B, for a bounded number of vessels
+/// (those heard least recently make room).
 class MessageDecoder {
  public:
   static constexpr std::size_t kMostVesselsRemembered = 4096;
 
-  // The message, or null with the reason in `refusal`. Types without a decoder of their own
-  // give an OtherMessage.
+  /// The message, or null with the reason in `refusal`. Types without a decoder of their own
+  /// give an OtherMessage.
   std::unique_ptr<AisMessage> Decode(const PayloadBits& bits, PayloadRefusal& refusal);
 
  private:

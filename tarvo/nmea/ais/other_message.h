@@ -8,14 +8,14 @@
 
 namespace tarvo::nmea::ais {
 
-// A message of a type without a decoder of its own: its type, repeat indicator and MMSI, and
-// every bit of the payload, so nothing is lost.
+/// A message of a type without a decoder of its own: its type, repeat indicator and MMSI, and
+/// every bit of the payload, so nothing is lost.
 class OtherMessage : public AisMessage {
  public:
   std::string PlainEnglish() const override;
 
   std::size_t BitCount = 0;
-  std::string Data;  // the payload's bits as hexadecimal digits, from the first bit
+  std::string Data;  ///< the payload's bits as hexadecimal digits, from the first bit
 
  protected:
   void VisitFields(AisFieldVisitor& visitor) const override;

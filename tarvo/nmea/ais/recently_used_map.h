@@ -7,15 +7,15 @@
 
 namespace tarvo::nmea::ais {
 
-// Entries by MMSI, at most `most` of them: a new MMSI past the bound makes room by dropping
-// the entry used least recently, so a table of the stations around stays bounded however
-// many pass.
+/// Entries by MMSI, at most `most` of them: a new MMSI past the bound makes room by dropping
+/// the entry used least recently, so a table of the stations around stays bounded however
+/// many pass.
 template <class Value>
 class RecentlyUsedMap {
  public:
   explicit RecentlyUsedMap(std::size_t most) : most_(most) {}
 
-  // The entry of `mmsi`, a new default one when it has none; it counts as used now.
+  /// The entry of `mmsi`, a new default one when it has none; it counts as used now.
   Value& Use(int mmsi) {
     auto found = entries_.find(mmsi);
     if (found == entries_.end()) {
@@ -26,17 +26,17 @@ class RecentlyUsedMap {
     return found->second.value;
   }
 
-  // Null when `mmsi` has no entry; looking does not count as a use.
+  /// Null when `mmsi` has no entry; looking does not count as a use.
   const Value* Find(int mmsi) const {
     const auto found = entries_.find(mmsi);
     return found == entries_.end() ? nullptr : &found->second.value;
   }
 
   std::size_t Size() const { return entries_.size(); }
-  // The number of uses so far: the last entry used was used at this count.
+  /// The number of uses so far: the last entry used was used at this count.
   std::uint64_t Uses() const { return uses_; }
 
-  // Calls `visit` with each entry, by MMSI.
+  /// Calls `visit` with each entry, by MMSI.
   template <class Visit>
   void ForEach(Visit visit) const {
     for (const auto& [mmsi, entry] : entries_) visit(entry.value);

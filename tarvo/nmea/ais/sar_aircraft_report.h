@@ -6,8 +6,9 @@
 
 namespace tarvo::nmea::ais {
 
-// Type 9: a search-and-rescue aircraft's position report.
-//   !AIVDM,1,1,,B,91b55wi;hbOS@OdQAC062Ch2089h,0*30
+/// Type 9: a search-and-rescue aircraft's position report.
+///
+///     !AIVDM,1,1,,B,91b55wi;hbOS@OdQAC062Ch2089h,0*30
 class SarAircraftReport : public TabledMessage<SarAircraftReport> {
  public:
   static constexpr std::size_t kShortest = 168;
@@ -15,8 +16,8 @@ class SarAircraftReport : public TabledMessage<SarAircraftReport> {
   static const BitFieldTable<SarAircraftReport>& Fields();
   std::string PlainEnglish() const override;
 
-  std::optional<int> Altitude;  // metres; 4094 means 4094 or higher
-  std::optional<double> Speed;  // knots; 1022 means 1022 or more
+  std::optional<int> Altitude;  ///< metres; 4094 means 4094 or higher
+  std::optional<double> Speed;  ///< knots; 1022 means 1022 or more
   bool Accuracy = false;
   std::optional<double> Longitude;
   std::optional<double> Latitude;

@@ -11,34 +11,34 @@
 
 namespace tarvo::nmea::ais {
 
-// What the messages of one MMSI have said so far, each member as last given.
+/// What the messages of one MMSI have said so far, each member as last given.
 struct Vessel {
   int Mmsi = 0;
-  int LastType = 0;  // the type of the message heard last
+  int LastType = 0;  ///< the type of the message heard last
   std::optional<double> Latitude;
   std::optional<double> Longitude;
-  std::optional<double> Speed;   // knots
-  std::optional<double> Course;  // degrees
+  std::optional<double> Speed;   ///< knots
+  std::optional<double> Course;  ///< degrees
   std::optional<int> Heading;
   std::string Name;
   std::string CallSign;
   std::optional<int> ShipType;
   std::size_t Messages = 0;
-  std::uint64_t LastHeard = 0;  // the table's count of messages when this one was heard
+  std::uint64_t LastHeard = 0;  ///< the table's count of messages when this one was heard
 };
 
-// The stations around, by MMSI, for an application's own display: each message updates its
-// station with what it says and leaves the rest as known. Memory is bounded: past
-// kMostVessels the station heard least recently makes room.
+/// The stations around, by MMSI, for an application's own display: each message updates its
+/// station with what it says and leaves the rest as known. Memory is bounded: past
+/// kMostVessels the station heard least recently makes room.
 class VesselTable {
  public:
   static constexpr std::size_t kMostVessels = 10000;
 
   void Take(const AisMessage& message);
 
-  // Null when the MMSI was not heard.
+  /// Null when the MMSI was not heard.
   const Vessel* Find(int mmsi) const;
-  // Every station, by MMSI.
+  /// Every station, by MMSI.
   std::vector<const Vessel*> Vessels() const;
   std::size_t Size() const { return vessels_.Size(); }
 

@@ -4,9 +4,9 @@
 
 namespace tarvo::nmea {
 
-// A sentence's address field split into its talker and its mnemonic: "GPGGA" is "GP" and
-// "GGA"; every proprietary address ("PGRME", "PTNL") is talker "P" and mnemonic "P"; an
-// address of three characters or fewer is all mnemonic.
+/// A sentence's address field split into its talker and its mnemonic: "GPGGA" is "GP" and
+/// "GGA"; every proprietary address ("PGRME", "PTNL") is talker "P" and mnemonic "P"; an
+/// address of three characters or fewer is all mnemonic.
 struct AddressParts {
   std::string talker;
   std::string mnemonic;

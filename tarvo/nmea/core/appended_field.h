@@ -22,7 +22,7 @@ FieldSpec<Owner> AppendedField(std::optional<Value> Owner::*member, int field, c
   row.write = [=, write = std::move(row.write)](const Owner& owner, CSENTENCE& s) {
     if ((owner.*member).has_value() || (... || (owner.*later).has_value())) write(owner, s);
   };
-  // The member says itself whether it is absent: the table must not write empty fields for it.
+  /// The member says itself whether it is absent: the table must not write empty fields for it.
   row.holds_empty = nullptr;
   return row;
 }

@@ -5,14 +5,14 @@
 namespace tarvo::nmea {
 
 struct SearchResult {
-  long index = -1;      // the entry found, or -1
-  int comparisons = 0;  // how many entries were compared
+  long index = -1;      ///< the entry found, or -1
+  int comparisons = 0;  ///< how many entries were compared
 };
 
-// The binary search of the sorted decoder and manufacturer tables. `compare(i)` answers
-// <0, 0 or >0 as the key sorts before, at or after entry i. The lower bound moves only to
-// the probe, never past it, so a key absent after the last entry met can probe the same
-// entry again; a step budget (10, or half the entries plus two) ends such a search.
+/// The binary search of the sorted decoder and manufacturer tables. `compare(i)` answers
+/// <0, 0 or >0 as the key sorts before, at or after entry i. The lower bound moves only to
+/// the probe, never past it, so a key absent after the last entry met can probe the same
+/// entry again; a step budget (10, or half the entries plus two) ends such a search.
 template <class Compare>
 SearchResult BoundedBinarySearch(std::size_t count, Compare compare) {
   SearchResult result;

@@ -7,39 +7,39 @@ class CSENTENCE;
 
 namespace tarvo::nmea {
 
-// Which data fields of the sentence a decoder last took in carried a value: field n is the
-// n-th after the address field. A field is absent when it is empty, lies beyond the end of
-// the sentence, or holds a number out of range (infinity, not-a-number, an overflow), so that
-// an empty field is told apart from a real 0. Before any sentence, and after Empty, no
-// record is held and every field reads as absent.
+/// Which data fields of the sentence a decoder last took in carried a value: field n is the
+/// n-th after the address field. A field is absent when it is empty, lies beyond the end of
+/// the sentence, or holds a number out of range (infinity, not-a-number, an overflow), so that
+/// an empty field is told apart from a real 0. Before any sentence, and after Empty, no
+/// record is held and every field reads as absent.
 class FieldPresence {
  public:
-  // Records the fields of a sentence without its trailer, walking its text once.
+  /// Records the fields of a sentence without its trailer, walking its text once.
   void Record(const CSENTENCE& data);
   void MarkAbsent(int field);
   void Clear();
 
-  // Whether a sentence has been recorded since construction or the last Clear.
+  /// Whether a sentence has been recorded since construction or the last Clear.
   bool IsRecorded() const { return recorded_; }
-  // 1 when the field carried a value, else 0.
+  /// 1 when the field carried a value, else 0.
   int IsFieldPresent(int field) const;
-  // True when none of `width` fields from `first` on carried a value.
+  /// True when none of `width` fields from `first` on carried a value.
   bool AreAllAbsent(int first, int width) const;
 
  private:
-  std::vector<bool> present_;  // index 0 is the address field
+  std::vector<bool> present_;  ///< index 0 is the address field
   bool recorded_ = false;
 };
 
-// Whether a field's text is a number no double holds ("1e999", "inf", "nan"): numeric codecs
-// count such a field as absent.
+/// Whether a field's text is a number no double holds ("1e999", "inf", "nan"): numeric codecs
+/// count such a field as absent.
 bool IsNumberOutOfRange(const std::string& text);
 
-// Whether the whole number a field's text reads as is `value`.
+/// Whether the whole number a field's text reads as is `value`.
 bool ReadsAsInteger(const std::string& text, int value);
 
-// Whether the whole number a field's text reads as is none of the choices: a choice codec
-// reads it as 0 and counts the field as absent, as it writes 0.
+/// Whether the whole number a field's text reads as is none of the choices: a choice codec
+/// reads it as 0 and counts the field as absent, as it writes 0.
 bool IsChoiceOutOfRange(const std::string& text, const std::vector<int>& choices);
 
 }  // namespace tarvo::nmea

@@ -39,13 +39,13 @@
 
 namespace tarvo::nmea {
 
-// A field that Write fills with fixed text (a unit or reference letter) and Parse skips.
+/// A field that Write fills with fixed text (a unit or reference letter) and Parse skips.
 struct FixedText {
   explicit FixedText(const char* text) : text(text) {}
   const char* text;
 };
 
-// One row of a field table.
+/// One row of a field table.
 template <class Owner>
 struct FieldSpec {
   FieldSpec() = default;
@@ -54,36 +54,36 @@ struct FieldSpec {
           sentence += std::string(text);
         }) {}
 
-  // Empty leaves the member as it is.
+  /// Empty leaves the member as it is.
   FieldSpec KeptByEmpty() && {
     empty = nullptr;
     return std::move(*this);
   }
-  // Assignment leaves the destination's member as it is.
+  /// Assignment leaves the destination's member as it is.
   FieldSpec NotAssigned() && {
     assign = nullptr;
     return std::move(*this);
   }
-  // Read but never written back.
+  /// Read but never written back.
   FieldSpec NotWritten() && {
     write = nullptr;
     return std::move(*this);
   }
-  // Not read from the sentence: the decoder sets the member itself (a looked-up name).
+  /// Not read from the sentence: the decoder sets the member itself (a looked-up name).
   FieldSpec NotRead() && {
     parse = nullptr;
     return std::move(*this);
   }
 
   const char* name = nullptr;
-  // The fields the member is read from, counted from the owner's first field; -1 when the
-  // row reads fields of its own choosing.
+  /// The fields the member is read from, counted from the owner's first field; -1 when the
+  /// row reads fields of its own choosing.
   int field = -1;
   int width = 0;
-  // Whether the text of one of its fields holds a value the member cannot take (a number out
-  // of range), so that the field counts as absent; null when every text is taken.
+  /// Whether the text of one of its fields holds a value the member cannot take (a number out
+  /// of range), so that the field counts as absent; null when every text is taken.
   std::function<bool(const std::string& text)> out_of_range;
-  // Whether the member still holds the value Empty gives it; null when that cannot be told.
+  /// Whether the member still holds the value Empty gives it; null when that cannot be told.
   std::function<bool(const Owner&)> holds_empty;
   std::function<void(Owner&, const CSENTENCE&, int first_field)> parse;
   std::function<void(const Owner&, CSENTENCE&)> write;
@@ -92,7 +92,7 @@ struct FieldSpec {
   std::function<void(const Owner&, MemberVisitor&)> visit;
 };
 
-// The rows of one decoder or record. Field numbers of a record count from its first field.
+/// The rows of one decoder or record. Field numbers of a record count from its first field.
 template <class Owner>
 class FieldTable {
  public:
@@ -106,8 +106,8 @@ class FieldTable {
     for (const auto& row : rows_)
       if (row.write) row.write(owner, sentence);
   }
-  // As Write, and a member read from fields that were all absent, and still holding its empty
-  // value, is written as empty fields again rather than as its empty value (0.000).
+  /// As Write, and a member read from fields that were all absent, and still holding its empty
+  /// value, is written as empty fields again rather than as its empty value (0.000).
   void Write(const Owner& owner, CSENTENCE& sentence, const FieldPresence& presence,
              int first_field = 0) const {
     for (const auto& row : rows_) {
@@ -127,8 +127,8 @@ class FieldTable {
     for (const auto& row : rows_)
       if (row.assign) row.assign(owner, other);
   }
-  // Records which data fields of a sentence (without its trailer) carried a value: the
-  // empty ones and those whose number is out of range for their member are absent.
+  /// Records which data fields of a sentence (without its trailer) carried a value: the
+  /// empty ones and those whose number is out of range for their member are absent.
   void RecordPresence(const CSENTENCE& sentence, FieldPresence& presence,
                       int first_field = 0) const {
     presence.Record(sentence);
@@ -145,8 +145,8 @@ class FieldTable {
     for (const auto& row : rows_)
       if (row.visit) row.visit(owner, visitor);
   }
-  // As Visit, and a member read from fields that were all absent in the recorded sentence is
-  // shown to the visitor as Absent instead of its empty value.
+  /// As Visit, and a member read from fields that were all absent in the recorded sentence is
+  /// shown to the visitor as Absent instead of its empty value.
   void Visit(const Owner& owner, MemberVisitor& visitor, const FieldPresence& presence,
              int first_field = 0) const {
     for (const auto& row : rows_) {
@@ -159,7 +159,7 @@ class FieldTable {
   }
 
  private:
-  // Whether the row read its member from fields that were all absent in the recorded sentence.
+  /// Whether the row read its member from fields that were all absent in the recorded sentence.
   static bool WasAbsent(const FieldSpec<Owner>& row, const FieldPresence& presence,
                         int first_field) {
     return presence.IsRecorded() && row.parse && row.field >= 0 &&
@@ -183,7 +183,7 @@ struct TextCodec {
   }
 };
 
-// Any integer member, read with Integer (atoi) and truncated to the member's width.
+/// Any integer member, read with Integer (atoi) and truncated to the member's width.
 struct IntegerCodec {
   static constexpr int kWidth = 1;
   template <class Value>
@@ -207,8 +207,8 @@ struct IntegerCodec {
   }
 };
 
-// An integer whose empty field means "absent": read as `absent`, written as an empty field. A
-// field that reads as `absent` itself ("-1" for a missing signal-to-noise ratio) is absent too.
+/// An integer whose empty field means "absent": read as `absent`, written as an empty field. A
+/// field that reads as `absent` itself ("-1" for a missing signal-to-noise ratio) is absent too.
 struct OptionalIntegerCodec {
   static constexpr int kWidth = 1;
   int absent = 0;
@@ -226,8 +226,8 @@ struct OptionalIntegerCodec {
   void Visit(MemberVisitor& v, const char* name, const int& value) const { v.Integer(name, value); }
 };
 
-// An integer code limited to a few values: anything else reads as 0, and 0 is written as an
-// empty field.
+/// An integer code limited to a few values: anything else reads as 0, and 0 is written as an
+/// empty field.
 struct IntegerChoiceCodec {
   static constexpr int kWidth = 1;
   std::vector<int> allowed;
@@ -237,7 +237,7 @@ struct IntegerChoiceCodec {
     for (int choice : allowed)
       if (choice == read) value = read;
   }
-  // A number outside the choices is read as 0: the field counts as absent.
+  /// A number outside the choices is read as 0: the field counts as absent.
   bool OutOfRange(const std::string& text) const { return IsChoiceOutOfRange(text, allowed); }
   void Write(CSENTENCE& s, const int& value) const {
     if (value == 0)
@@ -261,7 +261,7 @@ struct DoubleCodec {
   void Visit(MemberVisitor& v, const char* name, const double& value) const { v.Real(name, value); }
 };
 
-// An unsigned member held in a hexadecimal field ("%lx" in, "%04lX" out).
+/// An unsigned member held in a hexadecimal field ("%lx" in, "%04lX" out).
 struct HexCodec {
   static constexpr int kWidth = 1;
   template <class Value>
@@ -282,8 +282,8 @@ struct HexCodec {
   }
 };
 
-// A field enumeration, read as the enumerator whose letter is the whole field. Text that is no
-// enumerator's letter reads as the unknown one, written as an empty field: it counts as absent.
+/// A field enumeration, read as the enumerator whose letter is the whole field. Text that is no
+/// enumerator's letter reads as the unknown one, written as an empty field: it counts as absent.
 template <class Enumeration>
 struct LetterCodec {
   static constexpr int kWidth = 1;
@@ -300,9 +300,9 @@ struct LetterCodec {
   }
 };
 
-// An integer code written as letters: {"M", 1}, {"A", 2}. Text outside the list reads 0 and
-// a value outside it is written as an empty field. With first_character_only, only the
-// field's first character is compared.
+/// An integer code written as letters: {"M", 1}, {"A", 2}. Text outside the list reads 0 and
+/// a value outside it is written as an empty field. With first_character_only, only the
+/// field's first character is compared.
 struct MappedLetterCodec {
   struct Entry {
     const char* letter;
@@ -316,7 +316,7 @@ struct MappedLetterCodec {
     const Entry* entry = EntryOf(s.Field(field));
     value = entry ? entry->value : 0;
   }
-  // Text outside the list holds no value the member can take: the field counts as absent.
+  /// Text outside the list holds no value the member can take: the field counts as absent.
   bool OutOfRange(const std::string& text) const { return EntryOf(text) == nullptr; }
   void Write(CSENTENCE& s, const int& value) const {
     for (const Entry& entry : entries) {
@@ -344,8 +344,8 @@ struct MappedLetterCodec {
   }
 };
 
-// The time of day of an hhmmss field as a time value (the Time reader); never written, and
-// kept by Empty, since the text member beside it carries the field as received.
+/// The time of day of an hhmmss field as a time value (the Time reader); never written, and
+/// kept by Empty, since the text member beside it carries the field as received.
 struct TimeCodec {
   static constexpr int kWidth = 1;
   void Read(const CSENTENCE& s, int field, platform::TimeValue& value) const {
@@ -356,7 +356,7 @@ struct TimeCodec {
   }
 };
 
-// A position in four consecutive fields: latitude, N/S, longitude, E/W.
+/// A position in four consecutive fields: latitude, N/S, longitude, E/W.
 struct PositionCodec {
   static constexpr int kWidth = 4;
   bool OutOfRange(const std::string& text) const { return IsNumberOutOfRange(text); }
@@ -374,7 +374,7 @@ struct PositionCodec {
   }
 };
 
-// A record of repeated fields (a class with its own field table, see TableRecord).
+/// A record of repeated fields (a class with its own field table, see TableRecord).
 template <int Width>
 struct RecordCodec {
   static constexpr int kWidth = Width;
@@ -398,9 +398,9 @@ struct RecordCodec {
   }
 };
 
-// The time of day of an hhmmss field on today's local date, built without the Time reader's
-// fallback: a field shorter than six characters still gives today at the pairs it has, the
-// missing ones read as 0 (an empty field is midnight). Never written, kept by Empty.
+/// The time of day of an hhmmss field on today's local date, built without the Time reader's
+/// fallback: a field shorter than six characters still gives today at the pairs it has, the
+/// missing ones read as 0 (an empty field is midnight). Never written, kept by Empty.
 struct TimeOfDayCodec {
   static constexpr int kWidth = 1;
   void Read(const CSENTENCE& s, int field, platform::TimeValue& value) const {
@@ -411,14 +411,14 @@ struct TimeOfDayCodec {
   }
 };
 
-// A number read with Integer (a fraction in the field is dropped) but held and written as a
-// double ("%.3f").
+/// A number read with Integer (a fraction in the field is dropped) but held and written as a
+/// double ("%.3f").
 struct WholeNumberCodec : DoubleCodec {
   void Read(const CSENTENCE& s, int field, double& value) const { value = s.Integer(field); }
 };
 
-// An unsigned number read in decimal but written in hexadecimal ("%04lX"), as Transit
-// receivers send satellite numbers.
+/// An unsigned number read in decimal but written in hexadecimal ("%04lX"), as Transit
+/// receivers send satellite numbers.
 struct DecimalInHexOutCodec : IntegerCodec {
   template <class Value>
   void Write(CSENTENCE& s, const Value& value) const {
@@ -426,9 +426,9 @@ struct DecimalInHexOutCodec : IntegerCodec {
   }
 };
 
-// A member that may be absent, std::optional<Value>, read with an inner codec: absent when
-// every field the value takes is empty or one holds a number out of range, and then written
-// as empty fields and shown to a visitor as absent.
+/// A member that may be absent, std::optional<Value>, read with an inner codec: absent when
+/// every field the value takes is empty or one holds a number out of range, and then written
+/// as empty fields and shown to a visitor as absent.
 template <class Inner>
 struct OptionalCodec {
   static constexpr int kWidth = Inner::kWidth;
@@ -476,7 +476,7 @@ struct OptionalCodec {
   }
 };
 
-// The codec an optional member of a plain type is read with unless its row says otherwise.
+/// The codec an optional member of a plain type is read with unless its row says otherwise.
 template <class Value>
 struct PlainCodecOf;
 template <>
@@ -494,8 +494,8 @@ struct PlainCodecOf<std::string> {
 
 namespace codec_check {
 
-// A codec that declares a member named Write or Empty, of whatever signature, makes the name
-// ambiguous in a class derived from it and from one of these, so taking its address fails.
+/// A codec that declares a member named Write or Empty, of whatever signature, makes the name
+/// ambiguous in a class derived from it and from one of these, so taking its address fails.
 struct NamesWrite {
   void Write();
 };
@@ -509,7 +509,7 @@ struct WithEmpty : Codec, NamesEmpty {};
 
 }  // namespace codec_check
 
-// True when the codec declares Write (or Empty) at all, whether or not it fits the member.
+/// True when the codec declares Write (or Empty) at all, whether or not it fits the member.
 template <class Codec>
 concept DeclaresWrite = !requires {
   &codec_check::WithWrite<Codec>::Write;
@@ -519,8 +519,8 @@ concept DeclaresEmpty = !requires {
   &codec_check::WithEmpty<Codec>::Empty;
 };
 
-// Whether a codec has Write (or Empty) for a member of type Value: a codec without one makes
-// a member that is never written (or that Empty keeps).
+/// Whether a codec has Write (or Empty) for a member of type Value: a codec without one makes
+/// a member that is never written (or that Empty keeps).
 template <class Codec, class Value>
 concept WritesValue = requires(const Codec& codec, CSENTENCE& s, const Value& value) {
   codec.Write(s, value);
@@ -530,9 +530,9 @@ concept EmptiesValue = requires(const Codec& codec, Value& value) {
   codec.Empty(value);
 };
 
-// Stops the build at a codec that does not fit its member: Read and Visit are required, and
-// a Write or Empty that is declared must take the member, so that a wrong signature is never
-// taken for "not written" or "kept by Empty".
+/// Stops the build at a codec that does not fit its member: Read and Visit are required, and
+/// a Write or Empty that is declared must take the member, so that a wrong signature is never
+/// taken for "not written" or "kept by Empty".
 template <class Codec, class Value>
 constexpr void CheckCodec() {
   static_assert(
@@ -555,7 +555,7 @@ constexpr void CheckCodec() {
                 "out for a member that Empty keeps");
 }
 
-// Builds the row of one member from its codec.
+/// Builds the row of one member from its codec.
 template <class Owner, class Value, class Codec>
 FieldSpec<Owner> MemberField(Value Owner::*member, int field, const char* name, Codec codec) {
   CheckCodec<Codec, Value>();
@@ -589,7 +589,7 @@ FieldSpec<Owner> MemberField(Value Owner::*member, int field, const char* name, 
   return row;
 }
 
-// Builds the row of an array member whose element i reads from field first + i x width.
+/// Builds the row of an array member whose element i reads from field first + i x width.
 template <class Owner, class Array, class Codec>
 FieldSpec<Owner> ArrayMemberField(Array Owner::*member, int first, const char* name, Codec codec) {
   using Element = std::remove_cvref_t<decltype(*std::begin(std::declval<Array&>()))>;
@@ -690,8 +690,8 @@ FieldSpec<Owner> RecordArrayField(Array Owner::*member, int first_field, const c
   return ArrayMemberField(member, first_field, name, RecordCodec<Record::kFieldCount>{});
 }
 
-// A member that may be absent: OptionalField(&GNS::Altitude, 9, "Altitude") reads a double,
-// an int or a text with its usual codec; another inner codec can be given.
+/// A member that may be absent: OptionalField(&GNS::Altitude, 9, "Altitude") reads a double,
+/// an int or a text with its usual codec; another inner codec can be given.
 template <class Owner, class Value, class Inner = typename PlainCodecOf<Value>::Type>
 FieldSpec<Owner> OptionalField(std::optional<Value> Owner::*member, int field, const char* name,
                                Inner inner = {}) {
@@ -713,9 +713,9 @@ FieldSpec<Owner> DecimalInHexOutField(Value Owner::*member, int field, const cha
   return MemberField(member, field, name, DecimalInHexOutCodec{});
 }
 
-// An array of records of which a sentence carries a variable number: element i is read when
-// all its fields are data fields of the sentence, and emptied otherwise, so a shorter
-// sentence leaves nothing of a longer one behind and further groups are ignored.
+/// An array of records of which a sentence carries a variable number: element i is read when
+/// all its fields are data fields of the sentence, and emptied otherwise, so a shorter
+/// sentence leaves nothing of a longer one behind and further groups are ignored.
 template <class Owner, class Array>
 FieldSpec<Owner> CarriedRecordArrayField(Array Owner::*member, int first_field, const char* name) {
   FieldSpec<Owner> row = RecordArrayField(member, first_field, name);
@@ -728,7 +728,7 @@ FieldSpec<Owner> CarriedRecordArrayField(Array Owner::*member, int first_field, 
         record.Parse(field, s);
       } else {
         record.Empty();
-        // Not carried: every field of the record is absent.
+        /// Not carried: every field of the record is absent.
         if constexpr (requires { record.Presence.Record(s); }) record.Presence.Record(CSENTENCE());
       }
       field += width;
@@ -737,12 +737,12 @@ FieldSpec<Owner> CarriedRecordArrayField(Array Owner::*member, int first_field, 
   return row;
 }
 
-// A list that owns its records, one per group of Record::kFieldCount fields from first_field
-// on to the end of the sentence. A group none of whose fields is present (empty, or a value out
-// of range) holds nothing and is skipped; one with some fields absent is kept, those members
-// recorded as absent, so that a reading left empty by its sensor does not hide the readings
-// after it. The list is bounded by the sentence's length. Every Parse replaces the whole list
-// and Empty deletes every entry. There is no assignment: an owner of such a list is not copied.
+/// A list that owns its records, one per group of Record::kFieldCount fields from first_field
+/// on to the end of the sentence. A group none of whose fields is present (empty, or a value out
+/// of range) holds nothing and is skipped; one with some fields absent is kept, those members
+/// recorded as absent, so that a reading left empty by its sensor does not hide the readings
+/// after it. The list is bounded by the sentence's length. Every Parse replaces the whole list
+/// and Empty deletes every entry. There is no assignment: an owner of such a list is not copied.
 template <class Owner, class Record>
 FieldSpec<Owner> RecordListField(std::vector<std::unique_ptr<Record>> Owner::*member,
                                  int first_field, const char* name) {
@@ -751,8 +751,8 @@ FieldSpec<Owner> RecordListField(std::vector<std::unique_ptr<Record>> Owner::*me
   row.parse = [=](Owner& owner, const CSENTENCE& s, int base) {
     auto& list = owner.*member;
     list.clear();
-    // Each group is read from a sentence of its own fields alone, so that a long sentence
-    // is walked once rather than once for every group.
+    /// Each group is read from a sentence of its own fields alone, so that a long sentence
+    /// is walked once rather than once for every group.
     const std::string& text = s.Text;
     const auto is_separator = [](char c) { return c == ',' || c == '*'; };
     std::size_t index = 1;
@@ -767,8 +767,8 @@ FieldSpec<Owner> RecordListField(std::vector<std::unique_ptr<Record>> Owner::*me
       }
       CSENTENCE group;
       group = "$," + text.substr(index, end - index);
-      // A group none of whose fields holds a valid value is written as empty fields, which
-      // read as no group: it is not kept.
+      /// A group none of whose fields holds a valid value is written as empty fields, which
+      /// read as no group: it is not kept.
       auto record = std::make_unique<Record>();
       record->Parse(1, group);
       for (int field = 0; field < Record::kFieldCount; ++field) {

@@ -9,9 +9,9 @@
 
 namespace tarvo::nmea {
 
-// A number in a hexadecimal field of no fixed width, as the system and signal ids of NMEA
-// 4.10 are sent ("1" ... "F"): read like "%lx", written in upper case without padding, so
-// that a one-digit id stays one digit (HexCodec pads to four).
+/// A number in a hexadecimal field of no fixed width, as the system and signal ids of NMEA
+/// 4.10 are sent ("1" ... "F"): read like "%lx", written in upper case without padding, so
+/// that a one-digit id stays one digit (HexCodec pads to four).
 struct HexNumberCodec {
   static constexpr int kWidth = 1;
   void Read(const CSENTENCE& s, int field, int& value) const {

@@ -10,23 +10,23 @@
 
 namespace tarvo::nmea {
 
-// A sentence's data, up to its "*" or line end, with where each field starts found in one
-// pass: reading field n no longer walks the fields before it. Decoders read their fields
-// from one of these; it is made for one Parse and not changed afterwards.
+/// A sentence's data, up to its "*" or line end, with where each field starts found in one
+/// pass: reading field n no longer walks the fields before it. Decoders read their fields
+/// from one of these; it is made for one Parse and not changed afterwards.
 class IndexedSentence : public CSENTENCE {
  public:
   explicit IndexedSentence(const CSENTENCE& sentence);
 
   const std::string Field(int field) const override;
-  // Numbers read straight from the text, without a copy of the field.
+  /// Numbers read straight from the text, without a copy of the field.
   double Double(int field) const override;
   int Integer(int field) const override;
 
  private:
   std::string_view FieldView(int field) const;
 
-  // Field n starts at starts[n]; most sentences have fewer fields than the fixed array
-  // holds, and longer ones continue in `more_starts_`.
+  /// Field n starts at starts[n]; most sentences have fewer fields than the fixed array
+  /// holds, and longer ones continue in `more_starts_`.
   static constexpr std::size_t kFixedStarts = 48;
   std::array<std::uint32_t, kFixedStarts> starts_{};
   std::vector<std::uint32_t> more_starts_;

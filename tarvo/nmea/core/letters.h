@@ -103,7 +103,7 @@ struct LettersOf<COMMUNICATIONS_MODE> {
   }};
 };
 
-// Whether some enumerator's letter is exactly the field's text.
+/// Whether some enumerator's letter is exactly the field's text.
 template <class Enumeration>
 bool IsLetterOf(std::string_view field) {
   for (const auto& entry : LettersOf<Enumeration>::kLetters) {
@@ -112,7 +112,7 @@ bool IsLetterOf(std::string_view field) {
   return false;
 }
 
-// The enumerator whose letter is exactly the field's text, or the unknown one.
+/// The enumerator whose letter is exactly the field's text, or the unknown one.
 template <class Enumeration>
 Enumeration EnumeratorOfLetter(std::string_view field) {
   for (const auto& entry : LettersOf<Enumeration>::kLetters) {
@@ -121,7 +121,7 @@ Enumeration EnumeratorOfLetter(std::string_view field) {
   return static_cast<Enumeration>(0);
 }
 
-// The letter written for an enumerator; empty for unknown values.
+/// The letter written for an enumerator; empty for unknown values.
 template <class Enumeration>
 const char* LetterOfEnumerator(Enumeration value) {
   for (const auto& entry : LettersOf<Enumeration>::kLetters) {

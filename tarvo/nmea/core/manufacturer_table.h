@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-// One row of the manufacturer table: a three-letter NMEA manufacturer code and its company.
+/// One row of the manufacturer table: a three-letter NMEA manufacturer code and its company.
 class CManufacturer {
  public:
   CManufacturer(const char* code, const char* name);
@@ -16,8 +16,8 @@ class CManufacturer {
   std::string Name;
 };
 
-// The manufacturer codes of proprietary sentences and their companies. The table fills itself
-// on its first look-up and keeps its rows from then on.
+/// The manufacturer codes of proprietary sentences and their companies. The table fills itself
+/// on its first look-up and keeps its rows from then on.
 class CManufacturerTable {
  public:
   CManufacturerTable() = default;
@@ -25,15 +25,15 @@ class CManufacturerTable {
   CManufacturerTable& operator=(const CManufacturerTable& other);
   virtual ~CManufacturerTable();
 
-  // Takes ownership of the row.
+  /// Takes ownership of the row.
   virtual void Add(CManufacturer* manufacturer);
   virtual void Empty();
-  // Adds every known manufacturer and sorts the rows by code.
+  /// Adds every known manufacturer and sorts the rows by code.
   virtual void Fill();
-  // The company of the code (exact, case-sensitive), or empty text. The text stays valid
-  // until the next look-up on the same thread; copy it to keep it.
+  /// The company of the code (exact, case-sensitive), or empty text. The text stays valid
+  /// until the next look-up on the same thread; copy it to keep it.
   virtual const std::string& Find(const std::string& code);
-  // By code; equal codes keep the order they were added in.
+  /// By code; equal codes keep the order they were added in.
   virtual void Sort();
   virtual const std::string& FindByCode(const char* code);
 

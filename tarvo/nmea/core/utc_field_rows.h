@@ -20,7 +20,7 @@
 
 namespace tarvo::nmea {
 
-// A Utc row whose moment `moment_of(owner, sentence, first_field)` computes.
+/// A Utc row whose moment `moment_of(owner, sentence, first_field)` computes.
 template <class Owner, class MomentOf>
 FieldSpec<Owner> UtcMomentField(OptionalUtcTime Owner::*member, const char* name,
                                 MomentOf moment_of) {
@@ -41,7 +41,7 @@ FieldSpec<Owner> UtcMomentField(OptionalUtcTime Owner::*member, const char* name
   return row;
 }
 
-// A sentence with a time field only: the date comes from the stream (RESPONSE::StreamTime).
+/// A sentence with a time field only: the date comes from the stream (RESPONSE::StreamTime).
 template <class Owner>
 FieldSpec<Owner> UtcTimeField(OptionalUtcTime Owner::*member, int time_field, const char* name) {
   return UtcMomentField(member, name, [=](const Owner& owner, const CSENTENCE& s, int first) {
@@ -49,7 +49,7 @@ FieldSpec<Owner> UtcTimeField(OptionalUtcTime Owner::*member, int time_field, co
   });
 }
 
-// A sentence with a time field and a ddmmyy date field.
+/// A sentence with a time field and a ddmmyy date field.
 template <class Owner>
 FieldSpec<Owner> UtcDdMmYyField(OptionalUtcTime Owner::*member, int time_field, int date_field,
                                 const char* name) {
@@ -58,7 +58,7 @@ FieldSpec<Owner> UtcDdMmYyField(OptionalUtcTime Owner::*member, int time_field, 
   });
 }
 
-// A sentence with a time field and day, month and four-digit year fields from `day_field` on.
+/// A sentence with a time field and day, month and four-digit year fields from `day_field` on.
 template <class Owner>
 FieldSpec<Owner> UtcDayMonthYearField(OptionalUtcTime Owner::*member, int time_field, int day_field,
                                       const char* name) {

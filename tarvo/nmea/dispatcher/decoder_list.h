@@ -102,11 +102,11 @@
 
 namespace tarvo::nmea {
 
-// Whether Parse reaches a decoder. GOA, GOF and GOP are owned without being reachable by
-// Parse, as the dispatcher has always had them.
+/// Whether Parse reaches a decoder. GOA, GOF and GOP are owned without being reachable by
+/// Parse, as the dispatcher has always had them.
 enum class DecoderRoute {
-  kInTable,    // in ResponseTable: Parse hands it the sentences of its mnemonic
-  kOwnedOnly,  // a member only
+  kInTable,    ///< in ResponseTable: Parse hands it the sentences of its mnemonic
+  kOwnedOnly,  ///< a member only
 };
 
 }  // namespace tarvo::nmea

@@ -2,8 +2,8 @@
 
 #include "tarvo/nmea/light/nmea_sentence.h"
 
-// A few values of an RMC sentence, filled by the light reader. The caller passes only RMC
-// sentences; the mnemonic is not checked. A sentence without a checksum is refused.
+/// A few values of an RMC sentence, filled by the light reader. The caller passes only RMC
+/// sentences; the mnemonic is not checked. A sentence without a checksum is refused.
 class CRMCResponse {
  public:
   CRMCResponse() { Empty(); }
@@ -12,7 +12,7 @@ class CRMCResponse {
   CRMCResponse& operator=(const CRMCResponse&) = default;
 
   void Empty();
-  // 1 when filled; 0 when the checksum is wrong or missing, leaving every member unchanged.
+  /// 1 when filled; 0 when the checksum is wrong or missing, leaving every member unchanged.
   int Parse(const CNmeaSentence& sentence);
 
   NMEA_TIME FixTime;
@@ -24,8 +24,8 @@ class CRMCResponse {
   double TrackDegreesTrue;
 };
 
-// A few values of a GGA sentence, filled by the light reader. A sentence without a checksum
-// is accepted.
+/// A few values of a GGA sentence, filled by the light reader. A sentence without a checksum
+/// is accepted.
 class CGGAResponse {
  public:
   CGGAResponse() { Empty(); }
@@ -34,7 +34,7 @@ class CGGAResponse {
   CGGAResponse& operator=(const CGGAResponse&) = default;
 
   void Empty();
-  // 1 when filled; 0 when the checksum is wrong, leaving every member unchanged.
+  /// 1 when filled; 0 when the checksum is wrong, leaving every member unchanged.
   int Parse(const CNmeaSentence& sentence);
 
   int FixQuality;

@@ -7,7 +7,7 @@
 
 #include "tarvo/nmea/core/enumerations.h"
 
-// Value records of the light reader.
+/// Value records of the light reader.
 struct NMEA_TIME {
   unsigned short Hour;
   unsigned short Minute;
@@ -15,7 +15,7 @@ struct NMEA_TIME {
 };
 
 struct NMEA_DATE {
-  unsigned short Year;  // full year
+  unsigned short Year;  ///< full year
   unsigned short Month;
   unsigned short Day;
 };
@@ -24,7 +24,7 @@ struct NMEA_ANGLE {
   unsigned short Degrees;
   unsigned short Minutes;
   unsigned short Seconds;
-  unsigned short Hundredths;  // of a second
+  unsigned short Hundredths;  ///< of a second
 };
 
 struct NMEA_LATITUDE {
@@ -37,13 +37,13 @@ struct NMEA_LONGITUDE {
   _eastwest Hemisphere;
 };
 
-// The fields of one sentence text, read through an index of where they start: what
-// CNmeaSentence reads with, and what a reader of many fields of one sentence takes once from
-// CNmeaSentence::Fields(). Holds views into the sentence's text: valid while it is unchanged.
+/// The fields of one sentence text, read through an index of where they start: what
+/// CNmeaSentence reads with, and what a reader of many fields of one sentence takes once from
+/// CNmeaSentence::Fields(). Holds views into the sentence's text: valid while it is unchanged.
 class NmeaSentenceFields {
  public:
-  // starts[n] is where field n begins, for the first `indexed` fields; `complete` when they
-  // are all the fields there are. With no index, fields are found by a scan.
+  /// starts[n] is where field n begins, for the first `indexed` fields; `complete` when they
+  /// are all the fields there are. With no index, fields are found by a scan.
   NmeaSentenceFields(std::string_view text, const std::uint16_t* starts, int indexed, bool complete)
       : text_(text), starts_(starts), indexed_(indexed), complete_(complete) {}
 
@@ -68,9 +68,9 @@ class NmeaSentenceFields {
   bool complete_;
 };
 
-// A small reader of one sentence, apart from the sentence library: field n read as text,
-// number, letter, time hhmmss, date ddmmyy or angle ddmm.mmmm. Both "," and "*" separate
-// fields, so the checksum digits are the field after the last data field.
+/// A small reader of one sentence, apart from the sentence library: field n read as text,
+/// number, letter, time hhmmss, date ddmmyy or angle ddmm.mmmm. Both "," and "*" separate
+/// fields, so the checksum digits are the field after the last data field.
 class CNmeaSentence {
  public:
   explicit CNmeaSentence(const std::string& text);
@@ -92,9 +92,9 @@ class CNmeaSentence {
   NMEA_LATITUDE Latitude(int angle_field, int hemisphere_field) const;
   NMEA_LONGITUDE Longitude(int angle_field, int hemisphere_field) const;
   unsigned char ComputeChecksum() const;
-  // The number of the field after the "*", or 0 when the sentence has none.
+  /// The number of the field after the "*", or 0 when the sentence has none.
   int ChecksumFieldNumber() const;
-  // The fields of Text as it is now, for reading many of them.
+  /// The fields of Text as it is now, for reading many of them.
   NmeaSentenceFields Fields() const;
 
   static unsigned long NmeaAngleToHundrethsOfSeconds(const NMEA_ANGLE angle);
@@ -103,7 +103,7 @@ class CNmeaSentence {
   std::string Text;
 
  protected:
-  // Field n as a view into Text, valid while Text is unchanged.
+  /// Field n as a view into Text, valid while Text is unchanged.
   std::string_view FieldView(int field) const;
   static int HexDigitToInt(char digit);
   static unsigned long HexValue(const std::string& text);
@@ -111,8 +111,8 @@ class CNmeaSentence {
  private:
   friend class NmeaSentenceFields;
 
-  // Where the fields start, found once when the sentence is made. They hold while Text is
-  // still the text they were found in; a caller that changes Text gets its fields by a scan.
+  /// Where the fields start, found once when the sentence is made. They hold while Text is
+  /// still the text they were found in; a caller that changes Text gets its fields by a scan.
   static constexpr int kIndexedFields = 40;
   std::string indexed_text_;
   std::array<std::uint16_t, kIndexedFields> starts_{};

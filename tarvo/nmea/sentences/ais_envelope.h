@@ -8,13 +8,13 @@
 
 namespace tarvo::nmea {
 
-// The members and fields VDM and VDO share: one fragment of an AIS message, its payload kept
-// as the armoured text it arrives in. These sentences start with "!" rather than "$".
-//
-//   !--VDM,x,x,x,a,s--s,x*hh
-//
-// A message longer than one sentence comes in fragments that share a sequential message id
-// (empty for a message of one fragment); the fill bits pad the payload's last character.
+/// The members and fields VDM and VDO share: one fragment of an AIS message, its payload kept
+/// as the armoured text it arrives in. These sentences start with "!" rather than "$".
+///
+///     !--VDM,x,x,x,a,s--s,x*hh
+///
+/// A message longer than one sentence comes in fragments that share a sequential message id
+/// (empty for a message of one fragment); the fill bits pad the payload's last character.
 template <class Decoder>
 class AisEnvelope : public TableDecoder<Decoder> {
  public:
@@ -30,14 +30,14 @@ class AisEnvelope : public TableDecoder<Decoder> {
     return table;
   }
 
-  // The header write with the "!" of an encapsulation sentence.
+  /// The header write with the "!" of an encapsulation sentence.
   int Write(CSENTENCE& sentence) override {
     const int written = TableDecoder<Decoder>::Write(sentence);
-    sentence.Text[0] = '!';  // the checksum starts after it, so it stays as it is
+    sentence.Text[0] = '!';  ///< the checksum starts after it, so it stays as it is
     return written;
   }
 
-  // "fragment 1 of 2 (message 3) on channel B, 56 characters of payload, 0 fill bits"
+  /// "fragment 1 of 2 (message 3) on channel B, 56 characters of payload, 0 fill bits"
   std::string FragmentText() const {
     std::string text = platform::Format("fragment %d of %d", FragmentNumber, FragmentCount);
     if (MessageId) text += platform::Format(" (message %d)", *MessageId);

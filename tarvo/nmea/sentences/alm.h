@@ -4,14 +4,15 @@
 
 #include "tarvo/nmea/core/table_decoder.h"
 
-// ALM: the almanac of one GPS satellite; the orbit fields are hexadecimal.
-//
-//   $--ALM,x.x,x.x,xx,x.x,hh,hhhh,hh,hhhh,hhhh,hhhhhh,hhhhhh,hhhhhh,hhhhhh,hhh,hhh*hh
-//   $GPALM,1,1,15,1159,00,441d,4e,16be,fd5e,a10c9f,4a2da4,686e81,58cbe1,0a4,001*77
+/// ALM: the almanac of one GPS satellite; the orbit fields are hexadecimal.
+///
+///     $--ALM,x.x,x.x,xx,x.x,hh,hhhh,hh,hhhh,hhhh,hhhhhh,hhhhhh,hhhhhh,hhhhhh,hhh,hhh*hh
+///     $GPALM,1,1,15,1159,00,441d,4e,16be,fd5e,a10c9f,4a2da4,686e81,58cbe1,0a4,001*77
 class ALM : public TableDecoder<ALM> {
  public:
   ALM();
 
+  /// The field table Parse, Write, Empty, assignment and the member walk are made from.
   static const tarvo::nmea::FieldTable<ALM>& Fields();
 
   std::uint16_t NumberOfMessages = 0;

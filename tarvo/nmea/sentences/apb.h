@@ -4,23 +4,25 @@
 
 #include "tarvo/nmea/core/table_decoder.h"
 
-// APB: autopilot sentence B, cross-track error and the bearings to steer by.
-//
-//   $--APB,A,A,x.x,a,N,A,A,x.x,a,c--c,x.x,a,x.x,a*hh
-//   $GPAPB,A,A,0.10,R,N,V,V,011,M,DEST,011,M,011,M*3C
-//
-// Empty resets the cross-track error, the arrival flags and the destination only; the
-// status flags, bearings and heading keep their values.
+/// APB: autopilot sentence B, cross-track error and the bearings to steer by.
+///
+///     $--APB,A,A,x.x,a,N,A,A,x.x,a,c--c,x.x,a,x.x,a*hh
+///     $GPAPB,A,A,0.10,R,N,V,V,011,M,DEST,011,M,011,M*3C
+///
+/// Empty resets the cross-track error, the arrival flags and the destination only; the
+/// status flags, bearings and heading keep their values.
 class APB : public TableDecoder<APB> {
  public:
   APB();
   APB(const APB&) = default;
+  /// Copies the decoded members and their presence, not the names or the dispatcher.
   const APB& operator=(const APB& other) { return AssignMembers(other); }
 
+  /// The field table Parse, Write, Empty, assignment and the member walk are made from.
   static const tarvo::nmea::FieldTable<APB>& Fields();
 
-  _NMEA0183_BOOLEAN BlinkStatus = NMEA_UNKNOWN;      // NMEA_FALSE: blink or SNR warning
-  _NMEA0183_BOOLEAN CycleLockStatus = NMEA_UNKNOWN;  // NMEA_FALSE: cycle lock warning
+  _NMEA0183_BOOLEAN BlinkStatus = NMEA_UNKNOWN;      ///< NMEA_FALSE: blink or SNR warning
+  _NMEA0183_BOOLEAN CycleLockStatus = NMEA_UNKNOWN;  ///< NMEA_FALSE: cycle lock warning
   double TrackErrorSize = 0.0;
   _leftright SteerDirection = LR_UNKNOWN;
   std::string TrackErrorUnits;

@@ -5,21 +5,22 @@
 #include "tarvo/nmea/core/lat_long.h"
 #include "tarvo/nmea/core/table_decoder.h"
 
-// BEC: bearing and distance to a waypoint, dead reckoning.
-//
-//   $--BEC,hhmmss.ss,llll.ll,a,yyyyy.yy,a,x.x,T,x.x,M,x.x,N,c--c*hh
-//   $GPBEC,081837,3910.632,N,08418.242,W,055.5,T,061.2,M,163.0,N,001*3E
-//
-// Empty keeps the waypoint position.
+/// BEC: bearing and distance to a waypoint, dead reckoning.
+///
+///     $--BEC,hhmmss.ss,llll.ll,a,yyyyy.yy,a,x.x,T,x.x,M,x.x,N,c--c*hh
+///     $GPBEC,081837,3910.632,N,08418.242,W,055.5,T,061.2,M,163.0,N,001*3E
+///
+/// Empty keeps the waypoint position.
 class BEC : public TableDecoder<BEC> {
  public:
   BEC();
 
+  /// The field table Parse, Write, Empty, assignment and the member walk are made from.
   static const tarvo::nmea::FieldTable<BEC>& Fields();
 
   std::string UtcText;
   platform::TimeValue FixTime;
-  // The moment of the time field in UTC (utc_field_rows.h).
+  /// The moment of the time field in UTC (utc_field_rows.h).
   tarvo::nmea::OptionalUtcTime Utc;
   LATLONG WaypointPosition;
   double TrueBearing = 0.0;

@@ -4,8 +4,8 @@
 
 #include "tarvo/nmea/core/table_decoder.h"
 
-// One Decca line of position: zone, reading and master line status.
-// Field numbers count from the record's first field in the DCN sentence.
+/// One Decca line of position: zone, reading and master line status.
+/// Field numbers count from the record's first field in the DCN sentence.
 class DECCA_LINE : public TableRecord<DECCA_LINE> {
  public:
   static constexpr int kFieldCount = 3;
@@ -14,6 +14,7 @@ class DECCA_LINE : public TableRecord<DECCA_LINE> {
   DECCA_LINE(const DECCA_LINE&) = default;
   DECCA_LINE& operator=(const DECCA_LINE&) = default;
 
+  /// The field table Parse, Write, Empty, assignment and the member walk are made from.
   static const tarvo::nmea::FieldTable<DECCA_LINE>& Fields();
 
   std::string ZoneId;

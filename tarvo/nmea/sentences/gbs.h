@@ -5,21 +5,23 @@
 
 #include "tarvo/nmea/core/table_decoder.h"
 
-// GBS: satellite fault detection (receiver autonomous integrity monitoring).
-//
-//   $--GBS,hhmmss.ss,x.x,x.x,x.x,xx,x.x,x.x,x.x,h,h*hh
-//   $GPGBS,015509.00,-0.031,-0.186,0.219,19,0.000,-0.354,6.972*4D
-//
-// The expected errors are one standard deviation in meters; the satellite most likely failed
-// is given with the probability of missing its fault, the estimate of its bias and that
-// estimate's standard deviation. The system and signal ids are the fields NMEA 4.10 added.
+/// GBS: satellite fault detection (receiver autonomous integrity monitoring).
+///
+///     $--GBS,hhmmss.ss,x.x,x.x,x.x,xx,x.x,x.x,x.x,h,h*hh
+///     $GPGBS,015509.00,-0.031,-0.186,0.219,19,0.000,-0.354,6.972*4D
+///
+/// The expected errors are one standard deviation in meters; the satellite most likely failed
+/// is given with the probability of missing its fault, the estimate of its bias and that
+/// estimate's standard deviation. The system and signal ids are the fields NMEA 4.10 added.
 class GBS : public TableDecoder<GBS> {
  public:
   GBS();
   GBS(const GBS&) = default;
+  /// Copies the decoded members and their presence, not the names or the dispatcher.
   const GBS& operator=(const GBS& other) { return AssignMembers(other); }
 
   std::string PlainEnglish() const override;
+  /// The field table Parse, Write, Empty, assignment and the member walk are made from.
   static const tarvo::nmea::FieldTable<GBS>& Fields();
 
   std::string UtcText;

@@ -2,7 +2,7 @@
 
 #include "tarvo/nmea/sentences/waypoint_position.h"
 
-// GOF: waypoint reached, located by Omega (the layout is WAYPOINT_POSITION's).
+/// GOF: waypoint reached, located by Omega (the layout is WAYPOINT_POSITION's).
 class GOF : public WAYPOINT_POSITION {
  public:
   GOF();

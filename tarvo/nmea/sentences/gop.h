@@ -2,7 +2,7 @@
 
 #include "tarvo/nmea/sentences/waypoint_position.h"
 
-// GOP: waypoint reached, located by Omega (the layout is WAYPOINT_POSITION's).
+/// GOP: waypoint reached, located by Omega (the layout is WAYPOINT_POSITION's).
 class GOP : public WAYPOINT_POSITION {
  public:
   GOP();

@@ -4,10 +4,10 @@
 
 #include "tarvo/nmea/sentences/temperature.h"
 
-// MTA: air temperature.
-//
-//   $--MTA,x.x,C*hh
-//   $WIMTA,5.0,C*2E
+/// MTA: air temperature.
+///
+///     $--MTA,x.x,C*hh
+///     $WIMTA,5.0,C*2E
 class MTA : public tarvo::nmea::TemperatureDecoder {
  public:
   MTA();

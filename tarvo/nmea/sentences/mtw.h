@@ -4,10 +4,10 @@
 
 #include "tarvo/nmea/sentences/temperature.h"
 
-// MTW: water temperature.
-//
-//   $--MTW,x.x,C*hh
-//   $YXMTW,21.5,C*14
+/// MTW: water temperature.
+///
+///     $--MTW,x.x,C*hh
+///     $YXMTW,21.5,C*14
 class MTW : public tarvo::nmea::TemperatureDecoder {
  public:
   MTW();

@@ -4,16 +4,18 @@
 
 #include "tarvo/nmea/core/table_decoder.h"
 
-// MWV: wind speed and angle.
-//
-//   $--MWV,x.x,a,x.x,a,A*hh
-//   $WIMWV,214.8,R,0.1,K,A*28
+/// MWV: wind speed and angle.
+///
+///     $--MWV,x.x,a,x.x,a,A*hh
+///     $WIMWV,214.8,R,0.1,K,A*28
 class MWV : public TableDecoder<MWV> {
  public:
   MWV();
   MWV(const MWV&) = default;
+  /// Copies the decoded members and their presence, not the names or the dispatcher.
   const MWV& operator=(const MWV& other) { return AssignMembers(other); }
 
+  /// The field table Parse, Write, Empty, assignment and the member walk are made from.
   static const tarvo::nmea::FieldTable<MWV>& Fields();
 
   double WindDirection = 0.0;

@@ -6,10 +6,10 @@
 
 namespace tarvo::nmea {
 
-// The members and fields BOD and BWW share: the bearing from an origin waypoint to a
-// destination waypoint, true and magnetic.
-//
-//   $--BOD,x.x,T,x.x,M,c--c,c--c*hh
+/// The members and fields BOD and BWW share: the bearing from an origin waypoint to a
+/// destination waypoint, true and magnetic.
+///
+///     $--BOD,x.x,T,x.x,M,c--c,c--c*hh
 template <class Decoder>
 class OriginDestinationBearing : public TableDecoder<Decoder> {
  public:

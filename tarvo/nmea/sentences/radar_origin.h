@@ -2,8 +2,8 @@
 
 #include "tarvo/nmea/core/table_decoder.h"
 
-// One radar origin with its markers, as the RSD sentence carries two.
-// Field numbers count from the record's first field in the RSD sentence.
+/// One radar origin with its markers, as the RSD sentence carries two.
+/// Field numbers count from the record's first field in the RSD sentence.
 class RADAR_ORIGIN : public TableRecord<RADAR_ORIGIN> {
  public:
   static constexpr int kFieldCount = 4;
@@ -12,6 +12,7 @@ class RADAR_ORIGIN : public TableRecord<RADAR_ORIGIN> {
   RADAR_ORIGIN(const RADAR_ORIGIN&) = default;
   RADAR_ORIGIN& operator=(const RADAR_ORIGIN&) = default;
 
+  /// The field table Parse, Write, Empty, assignment and the member walk are made from.
   static const tarvo::nmea::FieldTable<RADAR_ORIGIN>& Fields();
 
   double Range = 0.0;

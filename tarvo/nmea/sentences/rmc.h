@@ -6,23 +6,26 @@
 #include "tarvo/nmea/core/lat_long.h"
 #include "tarvo/nmea/core/table_decoder.h"
 
-// RMC: recommended minimum navigation data. A sentence without a checksum is refused.
-//
-//   $--RMC,hhmmss.ss,A,llll.ll,a,yyyyy.yy,a,x.x,x.x,ddmmyy,x.x,a*hh
-//   $GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W*6A
-//
-// Receivers of NMEA 2.3 and later add a mode letter after the variation direction, and those
-// of NMEA 4.10 and later a navigational status after it:
-//   $GNRMC,235959.50,A,6010.55102,N,02457.30212,E,0.012,,280224,,,D,S*1F
+/// RMC: recommended minimum navigation data. A sentence without a checksum is refused.
+///
+///     $--RMC,hhmmss.ss,A,llll.ll,a,yyyyy.yy,a,x.x,x.x,ddmmyy,x.x,a*hh
+///     $GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W*6A
+///
+/// Receivers of NMEA 2.3 and later add a mode letter after the variation direction, and those
+/// of NMEA 4.10 and later a navigational status after it:
+///
+///     $GNRMC,235959.50,A,6010.55102,N,02457.30212,E,0.012,,280224,,,D,S*1F
 class RMC : public TableDecoder<RMC> {
  public:
   RMC();
   RMC(const RMC&) = default;
+  /// Copies the decoded members and their presence, not the names or the dispatcher.
   const RMC& operator=(const RMC& other) { return AssignMembers(other); }
 
   std::string PlainEnglish() const override;
+  /// The field table Parse, Write, Empty, assignment and the member walk are made from.
   static const tarvo::nmea::FieldTable<RMC>& Fields();
-  // " Mode: autonomous. Navigational status: safe.", of the fields the sentence had.
+  /// " Mode: autonomous. Navigational status: safe.", of the fields the sentence had.
   std::string ModeAndStatusWords() const;
 
   std::string UtcText;
@@ -34,10 +37,10 @@ class RMC : public TableDecoder<RMC> {
   std::string DateText;
   double MagneticVariation = 0.0;
   _eastwest VariationDirection = EW_UNKNOWN;
-  // NMEA 2.3: how the fix was made, "A" autonomous, "D" differential, ... (gnss_words.h).
+  /// NMEA 2.3: how the fix was made, "A" autonomous, "D" differential, ... (gnss_words.h).
   std::optional<std::string> ModeIndicator;
-  // NMEA 4.10: "S" safe, "C" caution, "U" unsafe, "V" not valid.
+  /// NMEA 4.10: "S" safe, "C" caution, "U" unsafe, "V" not valid.
   std::optional<std::string> NavigationalStatus;
-  // The moment of the fix: the time field on the date field's date.
+  /// The moment of the fix: the time field on the date field's date.
   tarvo::nmea::OptionalUtcTime Utc;
 };

@@ -4,16 +4,18 @@
 
 #include "tarvo/nmea/core/table_decoder.h"
 
-// RPM: revolutions.
-//
-//   $--RPM,a,x,x.x,x.x,A*hh
-//   $IIRPM,E,1,2418.2,10.5,A*5F
+/// RPM: revolutions.
+///
+///     $--RPM,a,x,x.x,x.x,A*hh
+///     $IIRPM,E,1,2418.2,10.5,A*5F
 class RPM : public TableDecoder<RPM> {
  public:
   RPM();
   RPM(const RPM&) = default;
+  /// Copies the decoded members and their presence, not the names or the dispatcher.
   const RPM& operator=(const RPM& other) { return AssignMembers(other); }
 
+  /// The field table Parse, Write, Empty, assignment and the member walk are made from.
   static const tarvo::nmea::FieldTable<RPM>& Fields();
 
   std::string Source;

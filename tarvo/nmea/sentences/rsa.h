@@ -2,16 +2,18 @@
 
 #include "tarvo/nmea/core/table_decoder.h"
 
-// RSA: rudder sensor angle.
-//
-//   $--RSA,x.x,A,x.x,A*hh
-//   $IIRSA,10.5,A,,V*4D
+/// RSA: rudder sensor angle.
+///
+///     $--RSA,x.x,A,x.x,A*hh
+///     $IIRSA,10.5,A,,V*4D
 class RSA : public TableDecoder<RSA> {
  public:
   RSA();
   RSA(const RSA&) = default;
+  /// Copies the decoded members and their presence, not the names or the dispatcher.
   const RSA& operator=(const RSA& other) { return AssignMembers(other); }
 
+  /// The field table Parse, Write, Empty, assignment and the member walk are made from.
   static const tarvo::nmea::FieldTable<RSA>& Fields();
 
   double StarboardAngle = 0.0;

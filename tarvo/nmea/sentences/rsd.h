@@ -5,19 +5,21 @@
 #include "tarvo/nmea/core/table_decoder.h"
 #include "tarvo/nmea/sentences/radar_origin.h"
 
-// RSD: radar system data.
-//
-//   $--RSD,x.x,x.x,x.x,x.x,x.x,x.x,x.x,x.x,x.x,x.x,x.x,a,a*hh
-//   $RARSD,0.00,0.00,0.5,45.0,1.0,90.0,2.0,180.0,3.2,123.4,6.0,N,N*50
-//
-// Display rotation: "C" 1 course up, "H" 2 head up, "N" 3 north up, judged by the first
-// character of its field.
+/// RSD: radar system data.
+///
+///     $--RSD,x.x,x.x,x.x,x.x,x.x,x.x,x.x,x.x,x.x,x.x,x.x,a,a*hh
+///     $RARSD,0.00,0.00,0.5,45.0,1.0,90.0,2.0,180.0,3.2,123.4,6.0,N,N*50
+///
+/// Display rotation: "C" 1 course up, "H" 2 head up, "N" 3 north up, judged by the first
+/// character of its field.
 class RSD : public TableDecoder<RSD> {
  public:
   RSD();
   RSD(const RSD&) = default;
+  /// Copies the decoded members and their presence, not the names or the dispatcher.
   const RSD& operator=(const RSD& other) { return AssignMembers(other); }
 
+  /// The field table Parse, Write, Empty, assignment and the member walk are made from.
   static const tarvo::nmea::FieldTable<RSD>& Fields();
 
   RADAR_ORIGIN FirstOrigin;

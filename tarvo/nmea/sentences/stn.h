@@ -2,16 +2,18 @@
 
 #include "tarvo/nmea/core/table_decoder.h"
 
-// STN: multiple data identifier.
-//
-//   $--STN,xx*hh
-//   $GPSTN,3*41
+/// STN: multiple data identifier.
+///
+///     $--STN,xx*hh
+///     $GPSTN,3*41
 class STN : public TableDecoder<STN> {
  public:
   STN();
   STN(const STN&) = default;
+  /// Copies the decoded members and their presence, not the names or the dispatcher.
   const STN& operator=(const STN& other) { return AssignMembers(other); }
 
+  /// The field table Parse, Write, Empty, assignment and the member walk are made from.
   static const tarvo::nmea::FieldTable<STN>& Fields();
 
   int TalkerIdNumber = 0;

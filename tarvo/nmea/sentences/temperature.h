@@ -6,9 +6,9 @@
 
 namespace tarvo::nmea {
 
-// The layout that MTA (air) and MTW (water) share: a temperature and its unit letter as sent.
-//
-//   $--MTW,x.x,C*hh
+/// The layout that MTA (air) and MTW (water) share: a temperature and its unit letter as sent.
+///
+///     $--MTW,x.x,C*hh
 class TemperatureDecoder : public TableDecoder<TemperatureDecoder> {
  public:
   static const FieldTable<TemperatureDecoder>& Fields();
@@ -20,7 +20,7 @@ class TemperatureDecoder : public TableDecoder<TemperatureDecoder> {
   explicit TemperatureDecoder(const char* mnemonic);
   TemperatureDecoder(const TemperatureDecoder&) = default;
 
-  // "The <medium> temperature is 21.5 C."
+  /// "The <medium> temperature is 21.5 C."
   std::string Describe(const char* medium) const;
 };
 

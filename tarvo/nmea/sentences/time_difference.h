@@ -2,8 +2,8 @@
 
 #include "tarvo/nmea/core/table_decoder.h"
 
-// One Loran-C time difference and its signal status: "A" 1, "B" 2, "C" 3, "S" 4.
-// Field numbers count from the record's first field in the GLC sentence.
+/// One Loran-C time difference and its signal status: "A" 1, "B" 2, "C" 3, "S" 4.
+/// Field numbers count from the record's first field in the GLC sentence.
 class TIME_DIFFERENCE : public TableRecord<TIME_DIFFERENCE> {
  public:
   static constexpr int kFieldCount = 2;
@@ -12,6 +12,7 @@ class TIME_DIFFERENCE : public TableRecord<TIME_DIFFERENCE> {
   TIME_DIFFERENCE(const TIME_DIFFERENCE&) = default;
   TIME_DIFFERENCE& operator=(const TIME_DIFFERENCE&) = default;
 
+  /// The field table Parse, Write, Empty, assignment and the member walk are made from.
   static const tarvo::nmea::FieldTable<TIME_DIFFERENCE>& Fields();
 
   double Microseconds = 0.0;

@@ -4,8 +4,8 @@
 
 #include "tarvo/nmea/core/table_decoder.h"
 
-// One measurement of an XDR sentence: kind, value, units and the transducer's name.
-// Field numbers count from the record's first field in the XDR sentence.
+/// One measurement of an XDR sentence: kind, value, units and the transducer's name.
+/// Field numbers count from the record's first field in the XDR sentence.
 class TRANSDUCER_READING : public TableRecord<TRANSDUCER_READING> {
  public:
   static constexpr int kFieldCount = 4;
@@ -14,6 +14,7 @@ class TRANSDUCER_READING : public TableRecord<TRANSDUCER_READING> {
   TRANSDUCER_READING(const TRANSDUCER_READING&) = default;
   TRANSDUCER_READING& operator=(const TRANSDUCER_READING&) = default;
 
+  /// The field table Parse, Write, Empty, assignment and the member walk are made from.
   static const tarvo::nmea::FieldTable<TRANSDUCER_READING>& Fields();
 
   TRANSDUCER_TYPE Kind = TRANSDUCER_UNKNOWN;

@@ -2,16 +2,18 @@
 
 #include "tarvo/nmea/core/table_decoder.h"
 
-// VHW: water speed and heading.
-//
-//   $--VHW,x.x,T,x.x,M,x.x,N,x.x,K*hh
-//   $VWVHW,245.1,T,245.1,M,0.5,N,0.9,K*58
+/// VHW: water speed and heading.
+///
+///     $--VHW,x.x,T,x.x,M,x.x,N,x.x,K*hh
+///     $VWVHW,245.1,T,245.1,M,0.5,N,0.9,K*58
 class VHW : public TableDecoder<VHW> {
  public:
   VHW();
   VHW(const VHW&) = default;
+  /// Copies the decoded members and their presence, not the names or the dispatcher.
   const VHW& operator=(const VHW& other) { return AssignMembers(other); }
 
+  /// The field table Parse, Write, Empty, assignment and the member walk are made from.
   static const tarvo::nmea::FieldTable<VHW>& Fields();
 
   double TrueHeading = 0.0;

@@ -2,16 +2,18 @@
 
 #include "tarvo/nmea/core/table_decoder.h"
 
-// VLW: distance travelled through water.
-//
-//   $--VLW,x.x,N,x.x,N*hh
-//   $VWVLW,7803.2,N,0.00,N*42
+/// VLW: distance travelled through water.
+///
+///     $--VLW,x.x,N,x.x,N*hh
+///     $VWVLW,7803.2,N,0.00,N*42
 class VLW : public TableDecoder<VLW> {
  public:
   VLW();
   VLW(const VLW&) = default;
+  /// Copies the decoded members and their presence, not the names or the dispatcher.
   const VLW& operator=(const VLW& other) { return AssignMembers(other); }
 
+  /// The field table Parse, Write, Empty, assignment and the member walk are made from.
   static const tarvo::nmea::FieldTable<VLW>& Fields();
 
   double TotalDistance = 0.0;

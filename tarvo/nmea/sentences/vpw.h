@@ -2,16 +2,18 @@
 
 #include "tarvo/nmea/core/table_decoder.h"
 
-// VPW: speed measured parallel to the wind.
-//
-//   $--VPW,x.x,N,x.x,M*hh
-//   $IIVPW,4.5,N,2.3,M*52
+/// VPW: speed measured parallel to the wind.
+///
+///     $--VPW,x.x,N,x.x,M*hh
+///     $IIVPW,4.5,N,2.3,M*52
 class VPW : public TableDecoder<VPW> {
  public:
   VPW();
   VPW(const VPW&) = default;
+  /// Copies the decoded members and their presence, not the names or the dispatcher.
   const VPW& operator=(const VPW& other) { return AssignMembers(other); }
 
+  /// The field table Parse, Write, Empty, assignment and the member walk are made from.
   static const tarvo::nmea::FieldTable<VPW>& Fields();
 
   double SpeedKnots = 0.0;

@@ -5,25 +5,27 @@
 
 #include "tarvo/nmea/core/table_decoder.h"
 
-// VTG: track made good and speed over ground.
-//
-//   $--VTG,x.x,T,x.x,M,x.x,N,x.x,K*hh
-//   $GPVTG,054.7,T,034.4,M,005.5,N,010.2,K*48
-//
-// Receivers of NMEA 2.3 and later add a mode letter after the "K".
+/// VTG: track made good and speed over ground.
+///
+///     $--VTG,x.x,T,x.x,M,x.x,N,x.x,K*hh
+///     $GPVTG,054.7,T,034.4,M,005.5,N,010.2,K*48
+///
+/// Receivers of NMEA 2.3 and later add a mode letter after the "K".
 class VTG : public TableDecoder<VTG> {
  public:
   VTG();
   VTG(const VTG&) = default;
+  /// Copies the decoded members and their presence, not the names or the dispatcher.
   const VTG& operator=(const VTG& other) { return AssignMembers(other); }
 
   std::string PlainEnglish() const override;
+  /// The field table Parse, Write, Empty, assignment and the member walk are made from.
   static const tarvo::nmea::FieldTable<VTG>& Fields();
 
   double TrackDegreesTrue = 0.0;
   double TrackDegreesMagnetic = 0.0;
   double SpeedKnots = 0.0;
   double SpeedKilometersPerHour = 0.0;
-  // NMEA 2.3: how the fix was made, "A" autonomous, "D" differential, ... (gnss_words.h).
+  /// NMEA 2.3: how the fix was made, "A" autonomous, "D" differential, ... (gnss_words.h).
   std::optional<std::string> ModeIndicator;
 };

@@ -8,10 +8,10 @@
 
 namespace tarvo::nmea {
 
-// The members and fields BWC and BWR share: time, the waypoint's position, the bearing and
-// distance to it and its name. Empty keeps the position and the time value.
-//
-//   $--BWC,hhmmss.ss,llll.ll,a,yyyyy.yy,a,x.x,T,x.x,M,x.x,N,c--c*hh
+/// The members and fields BWC and BWR share: time, the waypoint's position, the bearing and
+/// distance to it and its name. Empty keeps the position and the time value.
+///
+///     $--BWC,hhmmss.ss,llll.ll,a,yyyyy.yy,a,x.x,T,x.x,M,x.x,N,c--c*hh
 template <class Decoder>
 class WaypointBearingDistance : public TableDecoder<Decoder> {
  public:
@@ -34,7 +34,7 @@ class WaypointBearingDistance : public TableDecoder<Decoder> {
 
   std::string UtcText;
   platform::TimeValue FixTime;
-  // The moment of the time field in UTC (utc_field_rows.h).
+  /// The moment of the time field in UTC (utc_field_rows.h).
   tarvo::nmea::OptionalUtcTime Utc;
   double TrueBearing = 0.0;
   double MagneticBearing = 0.0;

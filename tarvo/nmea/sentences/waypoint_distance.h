@@ -6,9 +6,9 @@
 
 namespace tarvo::nmea {
 
-// The members and fields WDC and WDR share: the distance to a named waypoint.
-//
-//   $--WDC,x.x,N,c--c*hh
+/// The members and fields WDC and WDR share: the distance to a named waypoint.
+///
+///     $--WDC,x.x,N,c--c*hh
 template <class Decoder>
 class WaypointDistance : public TableDecoder<Decoder> {
  public:

@@ -2,13 +2,14 @@
 
 #include "tarvo/nmea/sentences/waypoint_distance.h"
 
-// WDC: distance to a waypoint along the great circle.
-//
-//   $--WDC,x.x,N,c--c*hh
-//   $GPWDC,12.3,N,WP4*08
+/// WDC: distance to a waypoint along the great circle.
+///
+///     $--WDC,x.x,N,c--c*hh
+///     $GPWDC,12.3,N,WP4*08
 class WDC : public tarvo::nmea::WaypointDistance<WDC> {
  public:
   WDC();
   WDC(const WDC&) = default;
+  /// Copies the decoded members and their presence, not the names or the dispatcher.
   const WDC& operator=(const WDC& other) { return AssignMembers(other); }
 };

@@ -4,16 +4,18 @@
 
 #include "tarvo/nmea/core/table_decoder.h"
 
-// WNC: distance from one waypoint to another, in nautical miles and kilometres.
-//
-//   $--WNC,x.x,N,x.x,K,c--c,c--c*hh
-//   $GPWNC,200.00,N,370.40,K,WP2,WP1*49
+/// WNC: distance from one waypoint to another, in nautical miles and kilometres.
+///
+///     $--WNC,x.x,N,x.x,K,c--c,c--c*hh
+///     $GPWNC,200.00,N,370.40,K,WP2,WP1*49
 class WNC : public TableDecoder<WNC> {
  public:
   WNC();
   WNC(const WNC&) = default;
+  /// Copies the decoded members and their presence, not the names or the dispatcher.
   const WNC& operator=(const WNC& other) { return AssignMembers(other); }
 
+  /// The field table Parse, Write, Empty, assignment and the member walk are made from.
   static const tarvo::nmea::FieldTable<WNC>& Fields();
 
   double DistanceNM = 0.0;

@@ -2,10 +2,10 @@
 
 #include "tarvo/nmea/sentences/waypoint_event.h"
 
-// ZFI: UTC and time from the fix at a waypoint.
-//
-//   $--ZFI,hhmmss.ss,hhmmss.ss,c--c*hh
-//   $GPZFI,123519,003000,WPT1*02
+/// ZFI: UTC and time from the fix at a waypoint.
+///
+///     $--ZFI,hhmmss.ss,hhmmss.ss,c--c*hh
+///     $GPZFI,123519,003000,WPT1*02
 class ZFI : public tarvo::nmea::WaypointEventDecoder {
  public:
   ZFI();

@@ -2,10 +2,10 @@
 
 #include "tarvo/nmea/sentences/waypoint_event.h"
 
-// ZPI: UTC and a waypoint's time of arrival, as planned.
-//
-//   $--ZPI,hhmmss.ss,hhmmss.ss,c--c*hh
-//   $GPZPI,123519,160000,WPT3*12
+/// ZPI: UTC and a waypoint's time of arrival, as planned.
+///
+///     $--ZPI,hhmmss.ss,hhmmss.ss,c--c*hh
+///     $GPZPI,123519,160000,WPT3*12
 class ZPI : public tarvo::nmea::WaypointEventDecoder {
  public:
   ZPI();

@@ -2,10 +2,10 @@
 
 #include "tarvo/nmea/sentences/waypoint_event.h"
 
-// ZTA: UTC and the time of arrival at a waypoint.
-//
-//   $--ZTA,hhmmss.ss,hhmmss.ss,c--c*hh
-//   $GPZTA,123519,140500,WPT2*18
+/// ZTA: UTC and the time of arrival at a waypoint.
+///
+///     $--ZTA,hhmmss.ss,hhmmss.ss,c--c*hh
+///     $GPZTA,123519,140500,WPT2*18
 class ZTA : public tarvo::nmea::WaypointEventDecoder {
  public:
   ZTA();

@@ -2,10 +2,10 @@
 
 #include "tarvo/nmea/sentences/waypoint_time_text.h"
 
-// ZTG: UTC and the time to go to the destination waypoint.
-//
-//   $--ZTG,hhmmss.ss,hhmmss.ss,c--c*hh
-//   $GPZTG,123519,011500,WPT5*1C
+/// ZTG: UTC and the time to go to the destination waypoint.
+///
+///     $--ZTG,hhmmss.ss,hhmmss.ss,c--c*hh
+///     $GPZTG,123519,011500,WPT5*1C
 class ZTG : public tarvo::nmea::WaypointTimeTextDecoder {
  public:
   ZTG();

@@ -2,10 +2,10 @@
 
 #include "tarvo/nmea/sentences/waypoint_event.h"
 
-// ZTI: UTC and the time interval to a waypoint.
-//
-//   $--ZTI,hhmmss.ss,hhmmss.ss,c--c*hh
-//   $GPZTI,123519,013000,WPT4*14
+/// ZTI: UTC and the time interval to a waypoint.
+///
+///     $--ZTI,hhmmss.ss,hhmmss.ss,c--c*hh
+///     $GPZTI,123519,013000,WPT4*14
 class ZTI : public tarvo::nmea::WaypointEventDecoder {
  public:
   ZTI();

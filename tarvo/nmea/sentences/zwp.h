@@ -2,10 +2,10 @@
 
 #include "tarvo/nmea/sentences/waypoint_event.h"
 
-// ZWP: UTC and the time of passing a waypoint.
-//
-//   $--ZWP,hhmmss.ss,hhmmss.ss,c--c*hh
-//   $GPZWP,123519,120000,WPT1*0A
+/// ZWP: UTC and the time of passing a waypoint.
+///
+///     $--ZWP,hhmmss.ss,hhmmss.ss,c--c*hh
+///     $GPZWP,123519,120000,WPT1*0A
 class ZWP : public tarvo::nmea::WaypointEventDecoder {
  public:
   ZWP();

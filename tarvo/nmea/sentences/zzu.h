@@ -4,22 +4,24 @@
 
 #include "tarvo/nmea/core/table_decoder.h"
 
-// ZZU: UTC time of day.
-//
-//   $--ZZU,hhmmss.ss*hh
-//   $GPZZU,123519*63
-//
-// The time is also kept as a time value of today; Empty keeps it.
+/// ZZU: UTC time of day.
+///
+///     $--ZZU,hhmmss.ss*hh
+///     $GPZZU,123519*63
+///
+/// The time is also kept as a time value of today; Empty keeps it.
 class ZZU : public TableDecoder<ZZU> {
  public:
   ZZU();
   ZZU(const ZZU&) = default;
+  /// Copies the decoded members and their presence, not the names or the dispatcher.
   const ZZU& operator=(const ZZU& other) { return AssignMembers(other); }
 
+  /// The field table Parse, Write, Empty, assignment and the member walk are made from.
   static const tarvo::nmea::FieldTable<ZZU>& Fields();
 
   std::string UtcText;
   platform::TimeValue FixTime;
-  // The moment of the time field in UTC (utc_field_rows.h).
+  /// The moment of the time field in UTC (utc_field_rows.h).
   tarvo::nmea::OptionalUtcTime Utc;
 };
