@@ -15,7 +15,7 @@ struct Letter {
   Enumeration value;
   const char* letter;
   const char* name;
-  const char* word;  // lower-case, for people and JSON: "true", "east", "bottom", ...
+  const char* word;  ///< lower-case, for people and JSON: "true", "east", "bottom", ...
 };
 
 template <class Enumeration>
@@ -130,7 +130,7 @@ const char* LetterOfEnumerator(Enumeration value) {
   return "";
 }
 
-// The word for an enumerator; "unknown" for the unknown value and any value outside the list.
+/// The word for an enumerator; "unknown" for the unknown value and any value outside the list.
 template <class Enumeration>
 const char* WordOfEnumerator(Enumeration value) {
   for (const auto& entry : LettersOf<Enumeration>::kLetters) {

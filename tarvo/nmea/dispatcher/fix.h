@@ -10,55 +10,55 @@
 
 namespace tarvo::nmea {
 
-// What the sentences of one epoch (GGA, RMC, GLL, GSA, GST, VTG, ZDA, GSV) say of the fix. A
-// member is empty when no sentence of the epoch gave it.
+/// What the sentences of one epoch (GGA, RMC, GLL, GSA, GST, VTG, ZDA, GSV) say of the fix. A
+/// member is empty when no sentence of the epoch gave it.
 struct Fix {
-  std::vector<std::string> Talkers;    // "GP", "GN", ..., in the order first seen
-  std::vector<std::string> Sentences;  // the mnemonics merged, in the order first seen
-  std::optional<std::chrono::microseconds> TimeOfDay;  // UTC, from midnight
-  OptionalUtcTime Utc;              // the time of day on its date, once the stream has given a date
-  std::optional<double> Latitude;   // signed decimal degrees, north positive
-  std::optional<double> Longitude;  // signed decimal degrees, east positive
-  std::optional<double> AltitudeMeters;         // above mean sea level (GGA)
-  std::optional<double> GeoidSeparationMeters;  // geoid above the WGS 84 ellipsoid (GGA)
-  std::optional<int> Quality;                   // GGA: 0 no fix to 8 simulation
-  std::optional<bool> Valid;                    // RMC or GLL status A (true) or V (false)
-  std::optional<std::string> ModeIndicator;     // RMC, GLL or VTG (NMEA 2.3): "A", "D", ...
-  std::optional<int> FixMode;                   // GSA: 1 no fix, 2 2-D, 3 3-D
-  std::optional<int> SatellitesUsed;            // GGA's count, else the GSA lists' sum
-  std::optional<int> SatellitesInView;          // GSV, summed over the systems
+  std::vector<std::string> Talkers;    ///< "GP", "GN", ..., in the order first seen
+  std::vector<std::string> Sentences;  ///< the mnemonics merged, in the order first seen
+  std::optional<std::chrono::microseconds> TimeOfDay;  ///< UTC, from midnight
+  OptionalUtcTime Utc;  ///< the time of day on its date, once the stream has given a date
+  std::optional<double> Latitude;               ///< signed decimal degrees, north positive
+  std::optional<double> Longitude;              ///< signed decimal degrees, east positive
+  std::optional<double> AltitudeMeters;         ///< above mean sea level (GGA)
+  std::optional<double> GeoidSeparationMeters;  ///< geoid above the WGS 84 ellipsoid (GGA)
+  std::optional<int> Quality;                   ///< GGA: 0 no fix to 8 simulation
+  std::optional<bool> Valid;                    ///< RMC or GLL status A (true) or V (false)
+  std::optional<std::string> ModeIndicator;     ///< RMC, GLL or VTG (NMEA 2.3): "A", "D", ...
+  std::optional<int> FixMode;                   ///< GSA: 1 no fix, 2 2-D, 3 3-D
+  std::optional<int> SatellitesUsed;            ///< GGA's count, else the GSA lists' sum
+  std::optional<int> SatellitesInView;          ///< GSV, summed over the systems
   std::optional<double> PositionDilution;
   std::optional<double> HorizontalDilution;
   std::optional<double> VerticalDilution;
-  std::optional<double> RangeRms;  // GST: one standard deviation, in meters
+  std::optional<double> RangeRms;  ///< GST: one standard deviation, in meters
   std::optional<double> SemiMajorErrorMeters;
   std::optional<double> SemiMinorErrorMeters;
   std::optional<double> SemiMajorOrientationDegrees;
   std::optional<double> LatitudeErrorMeters;
   std::optional<double> LongitudeErrorMeters;
   std::optional<double> AltitudeErrorMeters;
-  std::optional<double> SpeedMetersPerSecond;      // over ground
-  std::optional<double> TrackDegreesTrue;          // course over ground
-  std::optional<double> MagneticVariationDegrees;  // east positive (RMC)
-  std::optional<double> DifferentialAgeSeconds;    // GGA
-  std::optional<int> DifferentialStationId;        // GGA
-  std::optional<int> SystemId;  // GSA (NMEA 4.10): the system of the satellites it lists
+  std::optional<double> SpeedMetersPerSecond;      ///< over ground
+  std::optional<double> TrackDegreesTrue;          ///< course over ground
+  std::optional<double> MagneticVariationDegrees;  ///< east positive (RMC)
+  std::optional<double> DifferentialAgeSeconds;    ///< GGA
+  std::optional<int> DifferentialStationId;        ///< GGA
+  std::optional<int> SystemId;  ///< GSA (NMEA 4.10): the system of the satellites it lists
 };
 
-// What one decoded sentence says of the fix: empty for a sentence that says nothing of it.
-// Members come only from fields the sentence carried.
+/// What one decoded sentence says of the fix: empty for a sentence that says nothing of it.
+/// Members come only from fields the sentence carried.
 Fix FixOfSentence(const RESPONSE& decoder);
 
-// GGA's fix quality as words: "no fix", "gps", "dgps", "pps", "rtk fixed", "rtk float",
-// "estimated", "manual", "simulation"; "unknown" for any other number.
+/// GGA's fix quality as words: "no fix", "gps", "dgps", "pps", "rtk fixed", "rtk float",
+/// "estimated", "manual", "simulation"; "unknown" for any other number.
 const char* FixQualityWord(int quality);
-// GSA's fix mode as words: "no fix", "2d", "3d"; "unknown" for any other number.
+/// GSA's fix mode as words: "no fix", "2d", "3d"; "unknown" for any other number.
 const char* FixModeWord(int fix_mode);
 
-// One line for a person: time, position, altitude, quality, mode, satellites, DOPs, accuracy,
-// speed and track, of what the fix holds.
-//   "2026-12-15T09:30:00Z 61.4973683 23.7602067, alt 142.0 m, gps, 3d, 9 used of 11 in view,
-//    hdop 0.8, 0.01 m/s, track 341.7"
+/// One line for a person: time, position, altitude, quality, mode, satellites, DOPs, accuracy,
+/// speed and track, of what the fix holds.
+///   "2026-12-15T09:30:00Z 61.4973683 23.7602067, alt 142.0 m, gps, 3d, 9 used of 11 in view,
+///    hdop 0.8, 0.01 m/s, track 341.7"
 std::string DescribeFix(const Fix& fix);
 
 }  // namespace tarvo::nmea
