@@ -216,13 +216,17 @@ NtripClient::Session NtripClient::Stream(const std::atomic<bool>& stop, const Fr
   while (going) {
     if (stop.load()) return kStopSeen;
     const Clock::time_point now = Clock::now();
-    if (settings_.send_position && now - last_position >= settings_.position_interval) {
+    // Until a first position has gone, one is looked for at every turn: a virtual station
+    // sends nothing before it has one.
+    if (settings_.send_position &&
+        (positions == 0 || now - last_position >= settings_.position_interval)) {
       last_position = now;
       std::string gga = position();
       if (!gga.empty()) {
         while (!gga.empty() && (gga.back() == '\r' || gga.back() == '\n')) gga.pop_back();
         if (!connection->Write(gga + "\r\n", settings_.answer_time))
           return problem("cannot send the position: " + connection->Error());
+        ++positions;
         Update([](ClientStatus& status) { ++status.positions_sent; });
       }
     }

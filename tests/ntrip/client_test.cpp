@@ -134,17 +134,29 @@ TEST(NtripClient, SendsTheReceiversPositionWhenTheMountPointWantsIt) {
 
   tarvo::ntrip::ClientSettings settings = SettingsFor(caster);
   settings.send_position = mount_point->wants_position;
-  settings.position_interval = milliseconds(200);
   std::atomic<int> asked{0};
   settings.position = [&asked] {
-    // No fix at first: nothing is sent until the receiver has one.
-    return ++asked < 3 ? std::string() : std::string("$GPGGA,1*00\r\n");
+    // No fix at first: nothing can be sent until the receiver has one.
+    return ++asked < 4 ? std::string() : std::string("$GPGGA,1*00\r\n");
   };
-  RunningClient running(settings);
-  EXPECT_TRUE(running.WaitFor([](const ClientStatus& s) { return s.positions_sent >= 3; }))
-      << running.client.Status().last_problem;
-  running.Stop();
-  EXPECT_GT(running.client.Status().frames, 0u);
+  {
+    // The first fix goes at once, not an interval later; the next only after the interval.
+    settings.position_interval = seconds(60);
+    RunningClient running(settings);
+    EXPECT_TRUE(
+        running.WaitFor([](const ClientStatus& s) { return s.positions_sent == 1; }, seconds(20)))
+        << running.client.Status().last_problem;
+    std::this_thread::sleep_for(milliseconds(300));
+    EXPECT_EQ(running.client.Status().positions_sent, 1u);
+  }
+  {
+    settings.position_interval = milliseconds(200);
+    RunningClient running(settings);
+    EXPECT_TRUE(running.WaitFor([](const ClientStatus& s) { return s.positions_sent >= 3; }))
+        << running.client.Status().last_problem;
+    running.Stop();
+    EXPECT_GT(running.client.Status().frames, 0u);
+  }
 }
 
 TEST(NtripClient, ARefusedLoginOrMountPointEndsTheRunWithTheCastersAnswer) {
