@@ -1,6 +1,6 @@
 include(CMakePackageConfigHelpers)
 
-set(tarvo_installed_targets tarvo_platform tarvo)
+set(tarvo_installed_targets tarvo_platform tarvo tarvo_ntrip)
 if(TARGET kolvi)
   list(INSERT tarvo_installed_targets 1 kolvi)
 endif()

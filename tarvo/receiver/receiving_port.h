@@ -27,7 +27,9 @@ namespace tarvo {
 ///     if (piece->kind == tarvo::ReceivedPiece::kSentence) decode(piece->Sentence());
 ///   }
 ///
-/// Call Open, QueueCommand, Take and Close from one application thread.
+/// Call Open, QueueCommand, Take and Close from one application thread. Corrections for the
+/// receiver (whole RTCM frames, WriteWholeFrame) may be written from another thread while the
+/// port is open: they go out between command frames, never inside one.
 class ReceivingPort : public CTarvoPort {
  public:
   /// How long a command waits for its reply before a kNoReply piece settles it.

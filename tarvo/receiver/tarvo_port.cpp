@@ -36,7 +36,7 @@ int CTarvoPort::SendCommand(unsigned char code, const char* argument) {
   m_bCommandSent = 1;
   const std::vector<unsigned char> frame = tarvo::receiver::BuildFrame(code, payload);
   const int size = static_cast<int>(frame.size());
-  const int sent = WriteCommBlock(reinterpret_cast<const char*>(frame.data()), size) == size;
+  const int sent = WriteWholeFrame(frame.data(), size);
   if (s_bFirstCommand.exchange(0)) return sent;
   if (m_nPending == 0 && !m_bSuppressTimer1 && !m_bSuppressTimer2 && code != kRateSwitch) {
     platform::SetThreadTimer(kReplyTimer, kReplyInterval);
@@ -44,6 +44,11 @@ int CTarvoPort::SendCommand(unsigned char code, const char* argument) {
   m_dwLastSendTick = platform::TickCount();
   ++m_nPending;
   return sent;
+}
+
+int CTarvoPort::WriteWholeFrame(const unsigned char* frame, int size) {
+  std::lock_guard lock(m_writeLock);
+  return WriteCommBlock(reinterpret_cast<const char*>(frame), size) == size;
 }
 
 void CTarvoPort::Queue(unsigned char code, std::string argument) {

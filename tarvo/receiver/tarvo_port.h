@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,11 @@ class CTarvoPort : public CTTYnew {
   /// taken); a command written in part or not at all is counted as a closed port's is, so its
   /// reply time runs out.
   int SendCommand(unsigned char code, const char* argument);
+  /// Writes a whole frame of another protocol the receiver takes on this port (RTCM
+  /// corrections), never inside a command frame: both are written under one lock, so this may
+  /// be called from another thread than the commands while the port is open. Returns 1 when
+  /// the whole frame was written, 0 when the port is closed or stopped taking bytes.
+  int WriteWholeFrame(const unsigned char* frame, int size);
   /// 1 when the last two of length data bytes (low byte first) equal the sum of the four header
   /// bytes and the data bytes before them. The sum does not wrap: one of 65536 or more never
   /// matches. A length below 2 (no sum) or a null pointer gives 0.
@@ -64,5 +70,7 @@ class CTarvoPort : public CTTYnew {
   static std::atomic<int> s_bFirstCommand;
 
  private:
+  // Held while a frame of either kind is written.
+  std::mutex m_writeLock;
   void Queue(unsigned char code, std::string argument);
 };

@@ -67,6 +67,7 @@ int RunTarvo(int argc, const char* const* argv) {
   AddDecodeCommand(app, exit_status);
   AddMonitorCommand(app, exit_status);
   AddRadioCommand(app, exit_status);
+  AddNtripCommand(app, exit_status);
   AddRtcmCommand(app, exit_status);
   AddSimulateCommand(app, exit_status);
 
@@ -83,7 +84,7 @@ int RunTarvo(int argc, const char* const* argv) {
   if (!command.empty() && app.get_subcommands(named).empty())
     return UsageError("tarvo", "unknown command '" + command + "'");
   if (command.empty() && !AsksForHelpOrVersion(argc, argv))
-    return UsageError("tarvo", "no command given: decode, monitor, radio, rtcm or simulate");
+    return UsageError("tarvo", "no command given: decode, monitor, ntrip, radio, rtcm or simulate");
 
   try {
     app.parse(argc, argv);

@@ -9,6 +9,7 @@ namespace tarvo::tool {
 void AddDecodeCommand(CLI::App& app, int& exit_status);
 void AddMonitorCommand(CLI::App& app, int& exit_status);
 void AddRadioCommand(CLI::App& app, int& exit_status);
+void AddNtripCommand(CLI::App& app, int& exit_status);
 void AddRtcmCommand(CLI::App& app, int& exit_status);
 void AddSimulateCommand(CLI::App& app, int& exit_status);
 

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "tarvo/rtcm/crc24q.h"
+#include "tarvo/rtcm/frame.h"
+
 namespace tarvo::tool {
 namespace {
 
@@ -118,6 +121,24 @@ bool DeviceProtocol::TakeRequest(std::string& answer) {
     }
     case Prefix::kNo:
       break;
+  }
+  if (Byte(p, 0) == tarvo::rtcm::kPreamble) {
+    // RTCM corrections: taken silently, as a receiver does, and counted when the CRC holds.
+    if (p.size() < tarvo::rtcm::kHeaderSize) return false;
+    const std::size_t length = (Byte(p, 1) & 0x03u) << 8 | Byte(p, 2);
+    const std::size_t total = tarvo::rtcm::kHeaderSize + length + tarvo::rtcm::kCrcSize;
+    if ((Byte(p, 1) & 0xFC) == 0) {
+      if (p.size() < total) return false;
+      const auto* bytes = reinterpret_cast<const std::uint8_t*>(p.data());
+      const std::uint32_t crc = static_cast<std::uint32_t>(Byte(p, total - 3)) << 16 |
+                                static_cast<std::uint32_t>(Byte(p, total - 2)) << 8 |
+                                Byte(p, total - 1);
+      if (tarvo::rtcm::Crc24q({bytes, total - tarvo::rtcm::kCrcSize}) == crc) {
+        ++rtcm_frames_;
+        pending_.erase(0, total);
+        return true;
+      }
+    }
   }
   if (p[0] == '@') {
     if (p.size() < 3) return false;

@@ -14,6 +14,7 @@ namespace tarvo::tool {
 // - Radio frames, radio "$$" text commands, firmware blocks and the receiver's "SENDHEX COM2"
 //   pass-through of them are acknowledged with one ACK byte (0x06), as are the radio's
 //   parameter tables, which the simulator does not interpret.
+// - RTCM 3 frames (corrections) are taken without an answer and counted when their CRC holds.
 class DeviceProtocol {
  public:
   static constexpr char kAck = 0x06;
@@ -27,6 +28,7 @@ class DeviceProtocol {
   int CommandsAnswered() const { return commands_; }
   int RadioRequestsAcknowledged() const { return radio_requests_; }
   int FirmwareBlocks() const { return firmware_blocks_; }
+  int RtcmFrames() const { return rtcm_frames_; }
 
   // The reply to a receiver command (exposed for the tests).
   static std::string ReplyTo(unsigned char code, const std::string& payload);
@@ -43,6 +45,7 @@ class DeviceProtocol {
   int commands_ = 0;
   int radio_requests_ = 0;
   int firmware_blocks_ = 0;
+  int rtcm_frames_ = 0;
 };
 
 }  // namespace tarvo::tool

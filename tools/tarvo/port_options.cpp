@@ -21,8 +21,9 @@ _DcdTx PortOptions::Connection() const {
   return connection;
 }
 
-void AddPortOptions(CLI::App& command, PortOptions& options) {
-  command.add_option("--port", options.device, "Serial device, e.g. /dev/ttyUSB0")->required();
+void AddPortOptions(CLI::App& command, PortOptions& options, bool required) {
+  command.add_option("--port", options.device, "Serial device, e.g. /dev/ttyUSB0")
+      ->required(required);
   command.add_option("--baud", options.baud, "Bit rate")->capture_default_str();
   command.add_option("--parity", options.parity, "Parity")
       ->capture_default_str()

@@ -18,6 +18,7 @@ struct PortOptions {
   _DcdTx Connection() const;  // eight data bits, one stop bit
 };
 
-void AddPortOptions(CLI::App& command, PortOptions& options);
+// With `required` false, --port may be left out (the device is then empty).
+void AddPortOptions(CLI::App& command, PortOptions& options, bool required = true);
 
 }  // namespace tarvo::tool

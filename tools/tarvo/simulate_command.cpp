@@ -31,7 +31,8 @@ int RunSimulate(const SimulatorSettings& settings) {
   std::cerr << "tarvo simulate: sent " << simulator.FixesSent() << " fixes, answered "
             << simulator.Protocol().CommandsAnswered() << " receiver commands and "
             << simulator.Protocol().RadioRequestsAcknowledged() << " radio requests ("
-            << simulator.Protocol().FirmwareBlocks() << " firmware blocks)\n";
+            << simulator.Protocol().FirmwareBlocks() << " firmware blocks), took "
+            << simulator.Protocol().RtcmFrames() << " RTCM frames\n";
   return 0;
 }
 

@@ -1,0 +1,30 @@
+#include "tarvo/ntrip/position_sentence.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace tarvo::ntrip {
+
+std::string PositionSentence(double latitude, double longitude, std::time_t utc) {
+  std::tm time{};
+  gmtime_r(&utc, &time);
+  const double lat = std::fabs(latitude);
+  const double lon = std::fabs(longitude);
+  // Minutes are rounded first, so that 59.9999 never prints as 60.0000.
+  const long lat_minutes = std::lround(lat * 60 * 10000);
+  const long lon_minutes = std::lround(lon * 60 * 10000);
+  char body[128];
+  std::snprintf(
+      body, sizeof body,
+      "GPGGA,%02d%02d%02d.00,%02ld%02ld.%04ld,%c,%03ld%02ld.%04ld,%c,1,12,1.0,0.0,M,0.0,M,,",
+      time.tm_hour, time.tm_min, time.tm_sec, lat_minutes / 600000, lat_minutes / 10000 % 60,
+      lat_minutes % 10000, latitude < 0 ? 'S' : 'N', lon_minutes / 600000, lon_minutes / 10000 % 60,
+      lon_minutes % 10000, longitude < 0 ? 'W' : 'E');
+  unsigned char sum = 0;
+  for (const char* c = body; *c != '\0'; ++c) sum ^= static_cast<unsigned char>(*c);
+  char sentence[160];
+  std::snprintf(sentence, sizeof sentence, "$%s*%02X\r\n", body, sum);
+  return sentence;
+}
+
+}  // namespace tarvo::ntrip

@@ -1,0 +1,395 @@
+#include <unistd.h>
+
+#include <cmath>
+#include <csignal>
+#include <cstdio>
+#include <fstream>
+#include <iomanip>
+#include <iostream>
+#include <mutex>
+#include <sstream>
+#include <thread>
+
+#include "tarvo/ntrip/client.h"
+#include "tarvo/ntrip/password.h"
+#include "tarvo/ntrip/position_sentence.h"
+#include "tarvo/receiver/receiving_port.h"
+#include "tools/tarvo/commands.h"
+#include "tools/tarvo/ntrip.h"
+#include "tools/tarvo/option_checks.h"
+
+namespace tarvo::tool {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using tarvo::ntrip::ClientStatus;
+
+constexpr auto kAnswerTime = std::chrono::seconds(10);
+constexpr char kWho[] = "tarvo ntrip";
+
+std::atomic<bool> g_interrupted{false};
+
+void StopOnSignal(int) {
+  g_interrupted.store(true);
+}
+
+std::chrono::milliseconds Milliseconds(double seconds) {
+  return std::chrono::milliseconds(static_cast<long long>(seconds * 1000));
+}
+
+// HOST, HOST:PORT or [ADDRESS]:PORT; empty host when the text is none of them.
+tarvo::ntrip::Endpoint ReadCaster(const NtripSettings& settings) {
+  tarvo::ntrip::Endpoint endpoint;
+  std::string text = settings.caster;
+  std::string port;
+  if (!text.empty() && text[0] == '[') {
+    const std::size_t close = text.find(']');
+    if (close == std::string::npos) return endpoint;
+    endpoint.host = text.substr(1, close - 1);
+    if (close + 1 < text.size() && text[close + 1] == ':') port = text.substr(close + 2);
+  } else {
+    const std::size_t colon = text.rfind(':');
+    endpoint.host = text.substr(0, colon);
+    if (colon != std::string::npos) port = text.substr(colon + 1);
+  }
+  if (!port.empty()) {
+    char* end = nullptr;
+    const long number = std::strtol(port.c_str(), &end, 10);
+    if (*end != '\0' || number < 1 || number > 65535) {
+      endpoint.host.clear();
+      return endpoint;
+    }
+    endpoint.port = static_cast<int>(number);
+  }
+  endpoint.tls = settings.tls || endpoint.port == 443;
+  endpoint.trusted_certificates = settings.trusted_certificates;
+  return endpoint;
+}
+
+tarvo::ntrip::NtripRevision Revision(const NtripSettings& settings) {
+  return settings.revision == 1 ? tarvo::ntrip::NtripRevision::k1 : tarvo::ntrip::NtripRevision::k2;
+}
+
+std::string Degrees(double value) {
+  std::ostringstream text;
+  text << std::fixed << std::setprecision(2) << value;
+  return text.str();
+}
+
+void PrintSourceTable(const tarvo::ntrip::SourceTable& table, std::ostream& out) {
+  for (const auto& row : table.mount_points)
+    out << "STR " << row.name << "  " << row.format << "  " << row.format_details << "  "
+        << row.navigation_system << "  " << row.country << "  " << Degrees(row.latitude) << " "
+        << Degrees(row.longitude) << (row.wants_position ? "  wants position" : "")
+        << (row.authentication == "N" ? "  open" : "  login") << "\n";
+  for (const auto& row : table.casters)
+    out << "CAS " << row.host << ":" << row.port << "  " << row.identifier << "  "
+        << row.operator_name << "  " << row.country << "  " << Degrees(row.latitude) << " "
+        << Degrees(row.longitude) << "\n";
+  for (const auto& row : table.networks)
+    out << "NET " << row.identifier << "  " << row.operator_name << "  " << row.web_address << "\n";
+  if (!table.complete) out << "(the table ended without ENDSOURCETABLE)\n";
+}
+
+// "1005:3 1077:12"
+std::string Counts(const ClientStatus& status) {
+  std::string text;
+  for (const auto& [type, count] : status.frames_per_type)
+    text += (text.empty() ? "" : " ") + std::to_string(type) + ":" + std::to_string(count);
+  return text.empty() ? "no frames" : text;
+}
+
+std::string StatusLine(const ClientStatus& status, double bytes_per_second) {
+  static constexpr const char* kStates[] = {"connecting", "streaming", "waiting", "refused",
+                                            "stopped"};
+  std::ostringstream line;
+  line << std::fixed << std::setprecision(1) << kStates[status.state] << "  " << bytes_per_second
+       << " B/s  age ";
+  if (const std::optional<double> age = status.CorrectionAge(Clock::now()))
+    line << *age << " s";
+  else
+    line << "-";
+  line << "  " << Counts(status);
+  if (status.bad_frames != 0 || status.noise_bytes != 0)
+    line << "  bad " << status.bad_frames << " noise " << status.noise_bytes;
+  return line.str();
+}
+
+// Where the corrections go: the receiver's port, or a file.
+class CorrectionOutput {
+ public:
+  bool Open(const NtripSettings& settings, std::ostream& err) {
+    if (!settings.port.device.empty()) {
+      if (!port_.Open(settings.port.Connection())) {
+        err << kWho << ": " << port_.OpenFailure() << "\n";
+        return false;
+      }
+      to_port_ = true;
+      return true;
+    }
+    if (settings.output.empty() || settings.output == "-") return true;
+    file_.open(settings.output, std::ios::binary | std::ios::trunc);
+    if (!file_) {
+      err << kWho << ": cannot create " << settings.output << "\n";
+      return false;
+    }
+    return true;
+  }
+  // On the client's thread.
+  void Write(const std::vector<std::uint8_t>& frame) {
+    if (to_port_) {
+      if (port_.WriteWholeFrame(frame.data(), static_cast<int>(frame.size())) != 1) ++refused_;
+      return;
+    }
+    std::ostream& out = file_.is_open() ? static_cast<std::ostream&>(file_) : std::cout;
+    out.write(reinterpret_cast<const char*>(frame.data()),
+              static_cast<std::streamsize>(frame.size()));
+    out.flush();
+  }
+  // On the main thread: keeps the receiver's latest GGA; false once the device went away.
+  bool Watch(std::chrono::milliseconds wait) {
+    if (!to_port_) {
+      std::this_thread::sleep_for(wait);
+      return true;
+    }
+    while (const std::optional<ReceivedPiece> piece = port_.Take(wait)) {
+      wait = std::chrono::milliseconds(0);
+      if (piece->kind == ReceivedPiece::kDeviceLost) return false;
+      if (piece->kind == ReceivedPiece::kSentence && piece->bytes.size() > 6 &&
+          piece->bytes.compare(3, 4, "GGA,") == 0) {
+        std::lock_guard lock(mutex_);
+        last_position_ = piece->bytes;
+      }
+      ++sentences_;
+    }
+    return true;
+  }
+  std::string LastPosition() const {
+    std::lock_guard lock(mutex_);
+    return last_position_;
+  }
+  void Close() {
+    if (to_port_) port_.Close();
+  }
+  bool ToPort() const { return to_port_; }
+  std::size_t Sentences() const { return sentences_; }
+  std::size_t Refused() const { return refused_; }
+
+ private:
+  ReceivingPort port_;
+  bool to_port_ = false;
+  std::ofstream file_;
+  mutable std::mutex mutex_;
+  std::string last_position_;
+  std::size_t sentences_ = 0;
+  std::atomic<std::size_t> refused_{0};
+};
+
+int ListTable(const tarvo::ntrip::Endpoint& endpoint, const NtripSettings& settings,
+              std::ostream& out, std::ostream& err) {
+  const tarvo::ntrip::SourceTableAnswer answer =
+      tarvo::ntrip::FetchSourceTable(endpoint, Revision(settings), kAnswerTime);
+  if (!answer.table) {
+    err << kWho << ": " << answer.problem << "\n";
+    return 1;
+  }
+  PrintSourceTable(*answer.table, out);
+  return 0;
+}
+
+}  // namespace
+
+int RunNtrip(const NtripSettings& settings, std::ostream& out, std::ostream& err,
+             const std::atomic<bool>& stop) {
+  const tarvo::ntrip::Endpoint endpoint = ReadCaster(settings);
+  if (endpoint.host.empty()) {
+    err << kWho << ": --caster wants HOST or HOST:PORT, not \"" << settings.caster << "\"\n";
+    return 2;
+  }
+  if (settings.source_table) return ListTable(endpoint, settings, out, err);
+  if (settings.mount.empty() && !settings.nearest) {
+    err << kWho << ": give --mount NAME, --nearest, or --sourcetable\n";
+    return 2;
+  }
+  if (settings.nearest && (!settings.latitude || !settings.longitude)) {
+    err << kWho << ": --nearest needs --latitude and --longitude\n";
+    return 2;
+  }
+  const tarvo::ntrip::PasswordSource password = tarvo::ntrip::ReadPassword(settings.password_file);
+  if (!password.password) {
+    err << kWho << ": " << password.refusal << "\n";
+    return 1;
+  }
+
+  // The source table says whether the mount point wants the receiver's position, and which
+  // mount point is nearest.
+  tarvo::ntrip::ClientSettings client;
+  client.endpoint = endpoint;
+  client.mount = settings.mount;
+  client.user = settings.user;
+  client.password = *password.password;
+  client.revision = Revision(settings);
+  const tarvo::ntrip::SourceTableAnswer table =
+      tarvo::ntrip::FetchSourceTable(endpoint, Revision(settings), kAnswerTime);
+  if (settings.nearest) {
+    const tarvo::ntrip::MountPoint* nearest =
+        table.table
+            ? tarvo::ntrip::NearestMountPoint(*table.table, *settings.latitude, *settings.longitude)
+            : nullptr;
+    if (nearest == nullptr) {
+      err << kWho << ": no mount point to choose from" << (table.table ? "" : ": " + table.problem)
+          << "\n";
+      return 1;
+    }
+    client.mount = nearest->name;
+    err << kWho << ": nearest mount point " << client.mount << " ("
+        << std::lround(tarvo::ntrip::GreatCircleMetres(*settings.latitude, *settings.longitude,
+                                                       nearest->latitude, nearest->longitude) /
+                       1000)
+        << " km)\n";
+  }
+  const tarvo::ntrip::MountPoint* chosen =
+      table.table ? tarvo::ntrip::FindMountPoint(*table.table, client.mount) : nullptr;
+  client.send_position = settings.send_position || (chosen != nullptr && chosen->wants_position);
+  client.position_interval = Milliseconds(settings.position_interval_seconds);
+  client.first_backoff = Milliseconds(settings.first_backoff_seconds);
+  client.answer_time = kAnswerTime;
+  if (settings.verbose) {
+    if (!table.table) err << kWho << ": no source table: " << table.problem << "\n";
+    err << kWho << ": " << (endpoint.tls ? "TLS to " : "") << endpoint.host << ":" << endpoint.port
+        << "/" << client.mount << " as " << settings.user << " (password "
+        << (settings.password_file.empty() ? std::string("from ") + tarvo::ntrip::kPasswordVariable
+                                           : "from " + settings.password_file)
+        << "), NTRIP " << settings.revision << ", position "
+        << (client.send_position ? "sent" : "not sent") << "\n";
+  }
+
+  CorrectionOutput output;
+  if (!output.Open(settings, err)) return 1;
+  client.position = [&output, &settings] {
+    std::string position = output.LastPosition();
+    if (position.empty() && settings.latitude && settings.longitude)
+      position = tarvo::ntrip::PositionSentence(*settings.latitude, *settings.longitude,
+                                                std::time(nullptr));
+    return position;
+  };
+
+  tarvo::ntrip::NtripClient ntrip_client(client);
+  std::atomic<bool> client_stop{false};
+  tarvo::ntrip::NtripClient::Outcome outcome = tarvo::ntrip::NtripClient::kStopped;
+  std::thread runner([&] {
+    outcome = ntrip_client.Run(client_stop, [&output](const std::vector<std::uint8_t>& frame, int) {
+      output.Write(frame);
+    });
+    client_stop = true;
+  });
+
+  // The live line: rewritten in place on a terminal, one line a second elsewhere.
+  const bool live = &err == &std::cerr && isatty(STDERR_FILENO);
+  const Clock::time_point start = Clock::now();
+  Clock::time_point last_line = start;
+  std::size_t bytes_at_last_line = 0;
+  std::string last_problem;
+  bool device_lost = false;
+  while (!client_stop.load() && !stop.load()) {
+    if (settings.duration_seconds > 0 &&
+        Clock::now() - start >= Milliseconds(settings.duration_seconds))
+      break;
+    if (!output.Watch(std::chrono::milliseconds(100))) {
+      err << kWho << ": " << settings.port.device << " went away\n";
+      device_lost = true;
+      break;
+    }
+    const ClientStatus status = ntrip_client.Status();
+    if (status.last_problem != last_problem && status.state != ClientStatus::kRefused) {
+      last_problem = status.last_problem;
+      if (!last_problem.empty())
+        err << (live ? "\n" : "") << kWho << ": " << last_problem << "; trying again\n";
+    }
+    const Clock::time_point now = Clock::now();
+    if (now - last_line >= std::chrono::seconds(1)) {
+      const double seconds = std::chrono::duration<double>(now - last_line).count();
+      err << (live ? "\r" : "")
+          << StatusLine(status, static_cast<double>(status.bytes - bytes_at_last_line) / seconds)
+          << (live ? "\033[K" : "\n") << std::flush;
+      last_line = now;
+      bytes_at_last_line = status.bytes;
+    }
+  }
+  client_stop = true;
+  runner.join();
+  output.Close();
+  if (live) err << "\n";
+
+  const ClientStatus status = ntrip_client.Status();
+  if (outcome == tarvo::ntrip::NtripClient::kRefused) {
+    err << kWho << ": the caster refused: " << status.caster_answer << "\n";
+    return 1;
+  }
+  const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  err << kWho << ": " << status.frames << " frames in " << std::fixed << std::setprecision(1)
+      << seconds << " s (" << Counts(status) << "), " << status.bad_frames << " bad frames, "
+      << status.noise_bytes << " noise bytes, " << status.connections << " connections, "
+      << status.positions_sent << " positions sent";
+  if (output.ToPort())
+    err << "; " << output.Sentences() << " sentences from the receiver, " << output.Refused()
+        << " frames the port did not take";
+  err << "\n";
+  return device_lost ? 1 : 0;
+}
+
+void AddNtripCommand(CLI::App& app, int& exit_status) {
+  auto settings = std::make_shared<NtripSettings>();
+  CLI::App* command = app.add_subcommand(
+      "ntrip",
+      "Fetch a caster's source table, or stream a mount point's RTCM corrections into "
+      "the receiver's port or a file");
+  command->add_option("--caster", settings->caster, "Caster, HOST or HOST:PORT (port 2101)")
+      ->required();
+  command->add_flag("--sourcetable", settings->source_table, "List the caster's source table");
+  command->add_option("--mount", settings->mount, "Mount point");
+  command->add_flag("--nearest", settings->nearest,
+                    "Use the mount point nearest to --latitude and --longitude");
+  command->add_option("--user", settings->user, "User name for the caster");
+  command->add_option("--password-file", settings->password_file,
+                      "File whose first line is the password, readable by its owner only "
+                      "(otherwise the password comes from TARVO_NTRIP_PASSWORD)");
+  command->add_option("--ntrip-version", settings->revision, "NTRIP revision, 1 or 2")
+      ->capture_default_str()
+      ->check(CLI::IsMember({1, 2}));
+  command->add_flag("--tls", settings->tls, "Connect over TLS (always on for port 443)");
+  command->add_option("--trusted-certificates", settings->trusted_certificates,
+                      "PEM file of certificates to trust instead of the system's");
+  AddPortOptions(*command, settings->port, false);
+  command->add_option("--output", settings->output,
+                      "File the corrections are written to when no --port is given (- for "
+                      "standard output, the default)");
+  command->add_option("--latitude", settings->latitude, "Position, decimal degrees")
+      ->check(CLI::Range(-90.0, 90.0));
+  command->add_option("--longitude", settings->longitude, "Position, decimal degrees")
+      ->check(CLI::Range(-180.0, 180.0));
+  command->add_flag("--send-position", settings->send_position,
+                    "Send the position (GGA) even when the mount point does not ask for it");
+  command
+      ->add_option("--position-interval", settings->position_interval_seconds,
+                   "Seconds between positions sent to the caster")
+      ->capture_default_str()
+      ->check(CLI::Range(0.1, 3600.0));
+  command
+      ->add_option("--duration", settings->duration_seconds,
+                   "Stop after this many seconds (0: until Ctrl-C)")
+      ->check(NotNegative());
+  command
+      ->add_option("--retry-wait", settings->first_backoff_seconds,
+                   "Seconds before the first reconnection; each next wait doubles, to a minute")
+      ->capture_default_str()
+      ->check(CLI::Range(0.1, 60.0));
+  command->add_flag("--verbose", settings->verbose, "Say where it connects and how");
+  command->callback([settings, &exit_status] {
+    std::signal(SIGINT, StopOnSignal);
+    std::signal(SIGTERM, StopOnSignal);
+    exit_status = RunNtrip(*settings, std::cout, std::cerr, g_interrupted);
+  });
+}
+
+}  // namespace tarvo::tool
