@@ -8,8 +8,8 @@
 class CManufacturer {
  public:
   CManufacturer(const char* code, const char* name);
-  CManufacturer(const CManufacturer&) = default;
-  CManufacturer& operator=(const CManufacturer&) = default;
+  CManufacturer(const CManufacturer&) = default;             ///< copies every member
+  CManufacturer& operator=(const CManufacturer&) = default;  ///< copies every member
   virtual ~CManufacturer();
 
   std::string Code;

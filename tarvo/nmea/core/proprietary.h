@@ -13,6 +13,7 @@
 class PROPRIETARY : public TableDecoder<PROPRIETARY> {
  public:
   PROPRIETARY();
+  /// Copies every member, the container and the names included.
   PROPRIETARY(const PROPRIETARY&) = default;
   /// Copies the sentence only; the code and company stay until the next Parse.
   /// Copies the decoded members and their presence, not the names or the dispatcher.

@@ -8,8 +8,8 @@ class CRMCResponse {
  public:
   CRMCResponse() { Empty(); }
   ~CRMCResponse() { Empty(); }
-  CRMCResponse(const CRMCResponse&) = default;
-  CRMCResponse& operator=(const CRMCResponse&) = default;
+  CRMCResponse(const CRMCResponse&) = default;             ///< copies every member
+  CRMCResponse& operator=(const CRMCResponse&) = default;  ///< copies every member
 
   void Empty();
   /// 1 when filled; 0 when the checksum is wrong or missing, leaving every member unchanged.
@@ -30,8 +30,8 @@ class CGGAResponse {
  public:
   CGGAResponse() { Empty(); }
   ~CGGAResponse() { Empty(); }
-  CGGAResponse(const CGGAResponse&) = default;
-  CGGAResponse& operator=(const CGGAResponse&) = default;
+  CGGAResponse(const CGGAResponse&) = default;             ///< copies every member
+  CGGAResponse& operator=(const CGGAResponse&) = default;  ///< copies every member
 
   void Empty();
   /// 1 when filled; 0 when the checksum is wrong, leaving every member unchanged.

@@ -74,8 +74,8 @@ class NmeaSentenceFields {
 class CNmeaSentence {
  public:
   explicit CNmeaSentence(const std::string& text);
-  CNmeaSentence(const CNmeaSentence&) = default;
-  CNmeaSentence& operator=(const CNmeaSentence&) = default;
+  CNmeaSentence(const CNmeaSentence&) = default;             ///< copies every member
+  CNmeaSentence& operator=(const CNmeaSentence&) = default;  ///< copies every member
   ~CNmeaSentence() = default;
 
   std::string Field(int field) const;
