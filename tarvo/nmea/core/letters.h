@@ -11,19 +11,23 @@
 namespace tarvo::nmea {
 
 template <class Enumeration>
+/// One enumerator of a field enumeration with its letter, name and word.
 struct Letter {
-  Enumeration value;
-  const char* letter;
-  const char* name;
-  const char* word;  ///< lower-case, for people and JSON: "true", "east", "bottom", ...
+  Enumeration value;   ///< the enumerator
+  const char* letter;  ///< its letter in a sentence: "A", "N", "E", ...
+  const char* name;    ///< the enumerator's name in the code: "NMEA_TRUE", ...
+  const char* word;    ///< lower-case, for people and JSON: "true", "east", "bottom", ...
 };
 
 template <class Enumeration>
 struct LettersOf;
 
 template <>
+/// The letters, names and words of _NMEA0183_BOOLEAN.
 struct LettersOf<_NMEA0183_BOOLEAN> {
+  /// The name of the unknown enumerator, which has no letter.
   static constexpr const char* kUnknownName = "NMEA_UNKNOWN";
+  /// Every enumerator that has a letter.
   static constexpr std::array<Letter<_NMEA0183_BOOLEAN>, 2> kLetters{{
       {NMEA_TRUE, "A", "NMEA_TRUE", "true"},
       {NMEA_FALSE, "V", "NMEA_FALSE", "false"},
@@ -31,8 +35,11 @@ struct LettersOf<_NMEA0183_BOOLEAN> {
 };
 
 template <>
+/// The letters, names and words of NORTHSOUTH.
 struct LettersOf<NORTHSOUTH> {
+  /// The name of the unknown enumerator, which has no letter.
   static constexpr const char* kUnknownName = "NS_UNKNOWN";
+  /// Every enumerator that has a letter.
   static constexpr std::array<Letter<NORTHSOUTH>, 2> kLetters{{
       {NORTH, "N", "NORTH", "north"},
       {SOUTH, "S", "SOUTH", "south"},
@@ -40,8 +47,11 @@ struct LettersOf<NORTHSOUTH> {
 };
 
 template <>
+/// The letters, names and words of _eastwest.
 struct LettersOf<_eastwest> {
+  /// The name of the unknown enumerator, which has no letter.
   static constexpr const char* kUnknownName = "EW_UNKNOWN";
+  /// Every enumerator that has a letter.
   static constexpr std::array<Letter<_eastwest>, 2> kLetters{{
       {EAST, "E", "EAST", "east"},
       {WEST, "W", "WEST", "west"},
@@ -49,8 +59,11 @@ struct LettersOf<_eastwest> {
 };
 
 template <>
+/// The letters, names and words of _leftright.
 struct LettersOf<_leftright> {
+  /// The name of the unknown enumerator, which has no letter.
   static constexpr const char* kUnknownName = "LR_UNKNOWN";
+  /// Every enumerator that has a letter.
   static constexpr std::array<Letter<_leftright>, 2> kLetters{{
       {LEFT, "L", "LEFT", "left"},
       {RIGHT, "R", "RIGHT", "right"},
@@ -58,8 +71,11 @@ struct LettersOf<_leftright> {
 };
 
 template <>
+/// The letters, names and words of REFERENCE.
 struct LettersOf<REFERENCE> {
+  /// The name of the unknown enumerator, which has no letter.
   static constexpr const char* kUnknownName = "REFERENCE_UNKNOWN";
+  /// Every enumerator that has a letter.
   static constexpr std::array<Letter<REFERENCE>, 5> kLetters{{
       {REFERENCE_B, "B", "REFERENCE_B", "bottom"},
       {REFERENCE_M, "M", "REFERENCE_M", "manual"},
@@ -70,8 +86,11 @@ struct LettersOf<REFERENCE> {
 };
 
 template <>
+/// The letters, names and words of TRANSDUCER_TYPE.
 struct LettersOf<TRANSDUCER_TYPE> {
+  /// The name of the unknown enumerator, which has no letter.
   static constexpr const char* kUnknownName = "TRANSDUCER_UNKNOWN";
+  /// Every enumerator that has a letter.
   static constexpr std::array<Letter<TRANSDUCER_TYPE>, 10> kLetters{{
       {TRANSDUCER_A, "A", "TRANSDUCER_A", "angular displacement"},
       {TRANSDUCER_D, "D", "TRANSDUCER_D", "linear displacement"},
@@ -87,8 +106,11 @@ struct LettersOf<TRANSDUCER_TYPE> {
 };
 
 template <>
+/// The letters, names and words of COMMUNICATIONS_MODE.
 struct LettersOf<COMMUNICATIONS_MODE> {
+  /// The name of the unknown enumerator, which has no letter.
   static constexpr const char* kUnknownName = "COMM_UNKNOWN";
+  /// Every enumerator that has a letter.
   static constexpr std::array<Letter<COMMUNICATIONS_MODE>, 10> kLetters{{
       {COMM_d, "d", "COMM_d", "simplex telephone"},
       {COMM_e, "e", "COMM_e", "duplex telephone"},
