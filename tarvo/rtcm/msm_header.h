@@ -29,7 +29,7 @@ class MsmHeader : public WalkedMessage<MsmHeader> {
   /// The constellation, from the message number.
   Constellation System() const { return static_cast<Constellation>((MessageNumber - 1070) / 10); }
   /// The MSM kind, 1 to 7: the number's last digit.
-  int Kind() const { return MessageNumber % 10; }  // MSM1 to MSM7
+  int Kind() const { return MessageNumber % 10; }
   /// The number of satellites in the satellite mask.
   int Satellites() const;
   /// The number of signals in the signal mask.
