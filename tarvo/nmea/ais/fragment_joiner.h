@@ -36,8 +36,8 @@ struct JoinedPayload {
 /// oldest given up first.
 class FragmentJoiner {
  public:
-  static constexpr std::size_t kMostWaiting =
-      16;                                   ///< how many unfinished messages wait at the most
+  /// How many unfinished messages wait at the most.
+  static constexpr std::size_t kMostWaiting = 16;
   static constexpr int kMostFragments = 9;  ///< the most fragments a message may have
 
   /// The whole payload when `fragment` completes a message; otherwise nothing, with the reason

@@ -34,7 +34,7 @@ class GST : public TableDecoder<GST> {
   /// Orientation of the semi-major axis, degrees from true north.
   std::optional<double> SemiMajorOrientationDegrees;
   std::optional<double> LatitudeErrorMeters;  ///< standard deviation of the latitude error, metres
-  std::optional<double>
-      LongitudeErrorMeters;                   ///< standard deviation of the longitude error, metres
+  /// Standard deviation of the longitude error, metres.
+  std::optional<double> LongitudeErrorMeters;
   std::optional<double> AltitudeErrorMeters;  ///< standard deviation of the altitude error, metres
 };

@@ -34,6 +34,6 @@ class TTM : public TableDecoder<TTM> {
   std::string DistanceUnits;  ///< K kilometres, N nautical miles, S statute miles
   std::string TargetName;     ///< target name
   int TargetStatus = 0;       ///< 1 lost (L), 2 being acquired (Q), 3 tracked (T)
-  std::string
-      ReferenceTarget;  ///< R when this is the reference target, for ground-referenced speed
+  /// R when this is the reference target, for ground-referenced speed.
+  std::string ReferenceTarget;
 };

@@ -16,7 +16,7 @@ class XTR : public TableDecoder<XTR> {
   /// The field table Parse, Write, Empty, assignment and the member walk are made from.
   static const tarvo::nmea::FieldTable<XTR>& Fields();
 
-  double TrackErrorSize =
-      0.0;  ///< magnitude of the dead-reckoned cross-track error, nautical miles
+  /// Magnitude of the dead-reckoned cross-track error, nautical miles.
+  double TrackErrorSize = 0.0;
   _leftright SteerDirection = LR_UNKNOWN;  ///< L or R: the way to steer to come back to the track
 };
