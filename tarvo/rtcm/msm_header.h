@@ -41,7 +41,7 @@ class MsmHeader : public WalkedMessage<MsmHeader> {
   /// GLONASS the day of the week in the top 3 bits and the milliseconds of the day below.
   std::uint32_t EpochTime = 0;
   bool MultipleMessage = false;  ///< more messages of the same epoch follow
-  /// Issue of data station: counts the station's configuration changes.
+  /// IODS: a counter the station changes with its configuration.
   int IssueOfDataStation = 0;
   int ClockSteering = 0;  ///< 0 none, 1 steered, 2 unknown
   int ExternalClock = 0;  ///< 0 internal, 1 external and locked, 2 external not locked, 3 unknown

@@ -23,9 +23,9 @@ class AidToNavigationReport : public TabledMessage<AidToNavigationReport> {
   /// Appends the name extension that follows the fixed fields.
   void ReadNameExtension(const PayloadBits& bits);
 
-  int AidType = 0;   ///< type of aid: 0 not specified, 1 to 15 fixed aids, 16 to 31 floating aids
-  std::string Name;  ///< with its extension
-  bool Accuracy = false;            ///< 1: position accuracy better than 10 m (DGNSS); 0: worse
+  int AidType = 0;        ///< type of aid: 0 not given, 1 to 15 fixed aids, 16 to 31 floating aids
+  std::string Name;       ///< with its extension
+  bool Accuracy = false;  ///< 1: position accuracy better than 10 m (DGNSS); 0: worse
   std::optional<double> Longitude;  ///< degrees, east positive
   std::optional<double> Latitude;   ///< degrees, north positive
   int ToBow = 0;                    ///< metres from the position reference point to the bow

@@ -23,13 +23,13 @@ class ClassBStaticData : public AisMessage {
   static constexpr std::size_t kShortestPartB = 168;
   /// The most payload bits it is decoded from; a longer payload is refused.
   static constexpr std::size_t kLongestPartB = 168;
-  /// Part A's bit table: the ship name.
+  /// The first part's bit table: the ship name.
   static const BitFieldTable<ClassBStaticData>& PartAFields();
-  /// Part B's bit table up to the size: ship type, vendor, model, serial and call sign.
+  /// The second part's bit table up to the size: ship type, vendor, model, serial and call sign.
   static const BitFieldTable<ClassBStaticData>& PartBFields();
   /// Part B's last 30 bits: the size, or for an auxiliary craft its mother ship's MMSI.
   static const BitFieldTable<ClassBStaticData>& SizeFields();
-  /// Part B's last 30 bits for an auxiliary craft: its mother ship's MMSI.
+  /// The second part's last 30 bits for an auxiliary craft: its mother ship's MMSI.
   static const BitFieldTable<ClassBStaticData>& MothershipFields();
 
   std::string PlainEnglish() const override;

@@ -30,7 +30,7 @@ class PositionReport : public TabledMessage<PositionReport> {
   std::optional<double> Course;      ///< degrees over ground
   std::optional<int> Heading;        ///< true heading, degrees
   int Second = 60;                   ///< the UTC second of the report; 60 and up: none
-  int Maneuver = 0;   ///< special manoeuvre indicator: 0 not available, 1 none, 2 engaged in one
+  int Maneuver = 0;   ///< manoeuvre indicator: 0 not available, 1 not engaged, 2 engaged
   bool Raim = false;  ///< 1: RAIM (receiver autonomous integrity monitoring) in use
   int Radio = 0;      ///< the communication state bits
 };

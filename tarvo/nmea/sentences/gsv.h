@@ -45,7 +45,7 @@ class GSV : public TableDecoder<GSV> {
   int NumberOfMessages = 0;                   ///< how many GSV sentences the cycle takes
   int MessageNumber = 0;                      ///< which of them this sentence is, from 1
   int SatellitesInView = 0;                   ///< total number of satellites in view
-  std::array<SATELLITE_INFO, 13> Satellites;  ///< the satellites of this sentence
+  std::array<SATELLITE_INFO, 13> Satellites;  ///< the cycle so far, four slots a message
   /// NMEA 4.10: the signal the satellites were tracked on, per system (GPS 1 L1 C/A, 6 L2 CL,
   /// 7 L2 CM, 8 L5; Galileo 1 E5a, 2 E5b, 7 E1; ...); written in hexadecimal.
   std::optional<int> SignalId;

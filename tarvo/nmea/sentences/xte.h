@@ -18,7 +18,7 @@ class XTE : public TableDecoder<XTE> {
   /// The field table Parse, Write, Empty, assignment and the member walk are made from.
   static const tarvo::nmea::FieldTable<XTE>& Fields();
 
-  /// General warning: False (V) for a Loran-C blink or SNR warning.
+  /// False (V) for a Loran-C blink or signal-to-noise warning.
   _NMEA0183_BOOLEAN BlinkStatus = NMEA_UNKNOWN;
   _NMEA0183_BOOLEAN CycleLockStatus = NMEA_UNKNOWN;  ///< False (V) for a Loran-C cycle lock warning
   double TrackErrorSize = 0.0;  ///< magnitude of the cross-track error, in TrackErrorUnits
