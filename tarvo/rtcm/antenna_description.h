@@ -28,8 +28,8 @@ class AntennaDescription : public WalkedMessage<AntennaDescription> {
   std::string Firmware;        ///< the receiver's firmware version (1033)
   std::string ReceiverSerial;  ///< the receiver's serial number (1033)
 
-  template <class Walker>
   /// The message's fields in order, walked by a BitReader to decode or a BitWriter to encode.
+  template <class Walker>
   void Fields(Walker& bits);
 
  protected:

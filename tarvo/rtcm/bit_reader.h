@@ -31,8 +31,8 @@ class BitReader {
   void Unsigned(Integer& value, int width) {
     value = static_cast<Integer>(Bits(width));
   }
-  template <class Integer>
   /// Reads a two's complement field of `width` bits into `value`.
+  template <class Integer>
   void Signed(Integer& value, int width) {
     value = static_cast<Integer>(SignedBits(width));
   }

@@ -30,8 +30,8 @@ class BitWriter {
     }
     Bits(static_cast<std::uint64_t>(value), width);
   }
-  template <class Integer>
   /// Writes `value` as a two's complement field of `width` bits.
+  template <class Integer>
   void Signed(Integer& value, int width) {
     SignedBits(static_cast<std::int64_t>(value), width);
   }

@@ -27,8 +27,8 @@ class GlonassBiases : public WalkedMessage<GlonassBiases> {
   /// The bias of each signal, metres; empty for a signal outside the mask.
   std::array<std::optional<double>, kSignalCount> Biases;
 
-  template <class Walker>
   /// The message's fields in order, walked by a BitReader to decode or a BitWriter to encode.
+  template <class Walker>
   void Fields(Walker& bits);
 
  protected:

@@ -51,8 +51,8 @@ class MsmHeader : public WalkedMessage<MsmHeader> {
   std::uint32_t SignalMask = 0;          ///< signal 1 the most significant bit
   std::uint64_t CellMask = 0;            ///< Cells() bits, right-aligned
 
-  template <class Walker>
   /// The message's fields in order, walked by a BitReader to decode or a BitWriter to encode.
+  template <class Walker>
   void Fields(Walker& bits);
 
  protected:

@@ -32,8 +32,8 @@ class ReferenceStation : public WalkedMessage<ReferenceStation> {
   double Z = 0;                            ///< the ARP's ECEF Z, metres
   double AntennaHeight = 0;                ///< 1006 only
 
-  template <class Walker>
   /// The message's fields in order, walked by a BitReader to decode or a BitWriter to encode.
+  template <class Walker>
   void Fields(Walker& bits);
 
  protected:

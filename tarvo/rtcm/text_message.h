@@ -25,8 +25,8 @@ class TextMessage : public WalkedMessage<TextMessage> {
   int Characters = 0;         ///< as the station counted them
   std::string Text;           ///< the text's bytes as sent
 
-  template <class Walker>
   /// The message's fields in order, walked by a BitReader to decode or a BitWriter to encode.
+  template <class Walker>
   void Fields(Walker& bits);
 
  protected:

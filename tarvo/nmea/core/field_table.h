@@ -203,26 +203,26 @@ struct TextCodec {
 /// Any integer member, read with Integer (atoi) and truncated to the member's width.
 struct IntegerCodec {
   static constexpr int kWidth = 1;  ///< how many fields one value takes
-  template <class Value>
   /// Reads `value` from field `field` of `s` (and the fields after it when the value takes more).
+  template <class Value>
   void Read(const CSENTENCE& s, int field, Value& value) const {
     value = static_cast<Value>(s.Integer(field));
   }
-  template <class Value>
   /// Appends `value` to `s` as its field text.
+  template <class Value>
   void Write(CSENTENCE& s, const Value& value) const {
     if constexpr (std::is_same_v<Value, int>)
       s += value;
     else
       s += std::to_string(value);
   }
-  template <class Value>
   /// Sets `value` to the empty value.
+  template <class Value>
   void Empty(Value& value) const {
     value = 0;
   }
-  template <class Value>
   /// Shows `value` to `v` as the member `name`.
+  template <class Value>
   void Visit(MemberVisitor& v, const char* name, const Value& value) const {
     v.Integer(name, static_cast<long long>(value));
   }
@@ -284,8 +284,8 @@ struct DoubleCodec {
   static constexpr int kWidth = 1;  ///< how many fields one value takes
   /// True when `text` holds no value the member can take: the field then counts as absent.
   bool OutOfRange(const std::string& text) const { return IsNumberOutOfRange(text); }
-  template <class Value>
   /// Reads `value` from field `field` of `s` (and the fields after it when the value takes more).
+  template <class Value>
   void Read(const CSENTENCE& s, int field, Value& value) const {
     value = static_cast<Value>(s.Double(field));
   }
@@ -300,23 +300,23 @@ struct DoubleCodec {
 /// An unsigned member held in a hexadecimal field ("%lx" in, "%04lX" out).
 struct HexCodec {
   static constexpr int kWidth = 1;  ///< how many fields one value takes
-  template <class Value>
   /// Reads `value` from field `field` of `s` (and the fields after it when the value takes more).
+  template <class Value>
   void Read(const CSENTENCE& s, int field, Value& value) const {
     value = static_cast<Value>(HexValue(s.Field(field).c_str()));
   }
-  template <class Value>
   /// Appends `value` to `s` as its field text.
+  template <class Value>
   void Write(CSENTENCE& s, const Value& value) const {
     s += Hex(value);
   }
-  template <class Value>
   /// Sets `value` to the empty value.
+  template <class Value>
   void Empty(Value& value) const {
     value = 0;
   }
-  template <class Value>
   /// Shows `value` to `v` as the member `name`.
+  template <class Value>
   void Visit(MemberVisitor& v, const char* name, const Value& value) const {
     v.Integer(name, static_cast<long long>(value));
   }
@@ -436,23 +436,23 @@ struct PositionCodec {
 template <int Width>
 struct RecordCodec {
   static constexpr int kWidth = Width;  ///< how many fields one value takes
-  template <class Record>
   /// Reads `value` from field `field` of `s` (and the fields after it when the value takes more).
+  template <class Record>
   void Read(const CSENTENCE& s, int field, Record& value) const {
     value.Parse(field, s);
   }
-  template <class Record>
   /// Appends `value` to `s` as its field text.
+  template <class Record>
   void Write(CSENTENCE& s, const Record& value) const {
     value.Write(s);
   }
-  template <class Record>
   /// Sets `value` to the empty value.
+  template <class Record>
   void Empty(Record& value) const {
     value.Empty();
   }
-  template <class Record>
   /// Shows `value` to `v` as the member `name`.
+  template <class Record>
   void Visit(MemberVisitor& v, const char* name, const Record& value) const {
     v.BeginRecord(name);
     value.VisitMembers(v);
@@ -485,8 +485,8 @@ struct WholeNumberCodec : DoubleCodec {
 /// An unsigned number read in decimal but written in hexadecimal ("%04lX"), as Transit
 /// receivers send satellite numbers.
 struct DecimalInHexOutCodec : IntegerCodec {
-  template <class Value>
   /// Appends `value` to `s` as its field text.
+  template <class Value>
   void Write(CSENTENCE& s, const Value& value) const {
     s += Hex(value);
   }
@@ -508,8 +508,8 @@ struct OptionalCodec {
       return false;
   }
 
-  template <class Value>
   /// Reads `value` from field `field` of `s` (and the fields after it when the value takes more).
+  template <class Value>
   void Read(const CSENTENCE& s, int field, std::optional<Value>& value) const {
     bool any = false;
     bool out_of_range = false;
@@ -526,19 +526,19 @@ struct OptionalCodec {
     inner.Read(s, field, read);
     value = std::move(read);
   }
-  template <class Value>
   /// Appends `value` to `s` as its field text.
+  template <class Value>
   void Write(CSENTENCE& s, const std::optional<Value>& value) const {
     if (value) return inner.Write(s, *value);
     for (int i = 0; i < kWidth; ++i) s += std::string();
   }
-  template <class Value>
   /// Sets `value` to the empty value.
+  template <class Value>
   void Empty(std::optional<Value>& value) const {
     value.reset();
   }
-  template <class Value>
   /// Shows `value` to `v` as the member `name`.
+  template <class Value>
   void Visit(MemberVisitor& v, const char* name, const std::optional<Value>& value) const {
     if (value)
       inner.Visit(v, name, *value);
@@ -550,18 +550,18 @@ struct OptionalCodec {
 /// The codec an optional member of a plain type is read with unless its row says otherwise.
 template <class Value>
 struct PlainCodecOf;
-template <>
 /// An optional double reads with DoubleCodec.
+template <>
 struct PlainCodecOf<double> {
   using Type = DoubleCodec;  ///< the codec
 };
-template <>
 /// An optional int reads with IntegerCodec.
+template <>
 struct PlainCodecOf<int> {
   using Type = IntegerCodec;  ///< the codec
 };
-template <>
 /// An optional text reads with TextCodec.
+template <>
 struct PlainCodecOf<std::string> {
   using Type = TextCodec;  ///< the codec
 };

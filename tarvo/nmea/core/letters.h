@@ -10,8 +10,8 @@
 // writers use the words.
 namespace tarvo::nmea {
 
-template <class Enumeration>
 /// One enumerator of a field enumeration with its letter, name and word.
+template <class Enumeration>
 struct Letter {
   Enumeration value;   ///< the enumerator
   const char* letter;  ///< its letter in a sentence: "A", "N", "E", ...
@@ -22,8 +22,8 @@ struct Letter {
 template <class Enumeration>
 struct LettersOf;
 
-template <>
 /// The letters, names and words of _NMEA0183_BOOLEAN.
+template <>
 struct LettersOf<_NMEA0183_BOOLEAN> {
   /// The name of the unknown enumerator, which has no letter.
   static constexpr const char* kUnknownName = "NMEA_UNKNOWN";
@@ -34,8 +34,8 @@ struct LettersOf<_NMEA0183_BOOLEAN> {
   }};
 };
 
-template <>
 /// The letters, names and words of NORTHSOUTH.
+template <>
 struct LettersOf<NORTHSOUTH> {
   /// The name of the unknown enumerator, which has no letter.
   static constexpr const char* kUnknownName = "NS_UNKNOWN";
@@ -46,8 +46,8 @@ struct LettersOf<NORTHSOUTH> {
   }};
 };
 
-template <>
 /// The letters, names and words of _eastwest.
+template <>
 struct LettersOf<_eastwest> {
   /// The name of the unknown enumerator, which has no letter.
   static constexpr const char* kUnknownName = "EW_UNKNOWN";
@@ -58,8 +58,8 @@ struct LettersOf<_eastwest> {
   }};
 };
 
-template <>
 /// The letters, names and words of _leftright.
+template <>
 struct LettersOf<_leftright> {
   /// The name of the unknown enumerator, which has no letter.
   static constexpr const char* kUnknownName = "LR_UNKNOWN";
@@ -70,8 +70,8 @@ struct LettersOf<_leftright> {
   }};
 };
 
-template <>
 /// The letters, names and words of REFERENCE.
+template <>
 struct LettersOf<REFERENCE> {
   /// The name of the unknown enumerator, which has no letter.
   static constexpr const char* kUnknownName = "REFERENCE_UNKNOWN";
@@ -85,8 +85,8 @@ struct LettersOf<REFERENCE> {
   }};
 };
 
-template <>
 /// The letters, names and words of TRANSDUCER_TYPE.
+template <>
 struct LettersOf<TRANSDUCER_TYPE> {
   /// The name of the unknown enumerator, which has no letter.
   static constexpr const char* kUnknownName = "TRANSDUCER_UNKNOWN";
@@ -105,8 +105,8 @@ struct LettersOf<TRANSDUCER_TYPE> {
   }};
 };
 
-template <>
 /// The letters, names and words of COMMUNICATIONS_MODE.
+template <>
 struct LettersOf<COMMUNICATIONS_MODE> {
   /// The name of the unknown enumerator, which has no letter.
   static constexpr const char* kUnknownName = "COMM_UNKNOWN";
