@@ -37,6 +37,7 @@ class CSerialPort {
   /// The last failed system call of the port: why an open failed, or what a read or write met.
   platform::SystemError LastError() const;
 
+  /// The longest bWaitWriteBufferEmpty waits, milliseconds.
   static constexpr int kDrainLimitMs = 3000;
 
   /// Set when a read or write found the device gone (unplugged, the far end closed) or the port
@@ -47,7 +48,7 @@ class CSerialPort {
   /// Sets m_bDeviceLost when the device has reported that it is gone.
   void vNoteDeviceLoss();
 
-  platform::SerialDevice m_device;
+  platform::SerialDevice m_device;  ///< the open device
 
  private:
   std::string m_strDeviceName;

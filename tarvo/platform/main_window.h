@@ -16,6 +16,7 @@ class MainWindow {
   MainWindow(const MainWindow&) = delete;
   MainWindow& operator=(const MainWindow&) = delete;
 
+  /// Called on the window's thread when timer `id` falls due; does nothing unless overridden.
   virtual void OnTimer(unsigned id) { static_cast<void>(id); }
 
   /// Starts timer id, repeating every interval_ms until killed; an id already set restarts.

@@ -35,21 +35,23 @@ enum class LineControl {
 ///   high, and dsr_output_flow is only kept in the record.
 /// - XON/XOFF limits are only kept in the record; the kernel chooses its own thresholds.
 struct SerialSettings {
-  std::uint32_t baud_rate = 9600;
-  int byte_size = 8;  ///< 5 to 8
-  Parity parity = Parity::kNone;
-  StopBits stop_bits = StopBits::kOne;
-  bool parity_check = false;  ///< check the parity of received characters
-  LineControl dtr_control = LineControl::kEnable;
-  LineControl rts_control = LineControl::kEnable;
-  bool cts_output_flow = false;  ///< hold output while CTS is low
-  bool dsr_output_flow = false;  ///< hold output while DSR is low
-  bool xon_xoff_output = false;  ///< obey XON/XOFF from the far end
-  bool xon_xoff_input = false;   ///< send XON/XOFF as the input queue fills
-  bool strip_null = false;       ///< discard received zero bytes
-  char xon_char = 0x11;
-  char xoff_char = 0x13;
+  std::uint32_t baud_rate = 9600;                  ///< bits per second
+  int byte_size = 8;                               ///< 5 to 8
+  Parity parity = Parity::kNone;                   ///< parity bit sent and expected
+  StopBits stop_bits = StopBits::kOne;             ///< stop bits after each character
+  bool parity_check = false;                       ///< check the parity of received characters
+  LineControl dtr_control = LineControl::kEnable;  ///< how the DTR line is driven
+  LineControl rts_control = LineControl::kEnable;  ///< how the RTS line is driven
+  bool cts_output_flow = false;                    ///< hold output while CTS is low
+  bool dsr_output_flow = false;                    ///< hold output while DSR is low
+  bool xon_xoff_output = false;                    ///< obey XON/XOFF from the far end
+  bool xon_xoff_input = false;                     ///< send XON/XOFF as the input queue fills
+  bool strip_null = false;                         ///< discard received zero bytes
+  char xon_char = 0x11;                            ///< the XON character, DC1 by default
+  char xoff_char = 0x13;                           ///< the XOFF character, DC3 by default
+  /// Input queue bytes below which XON is sent; only kept in the record.
   std::uint16_t xon_limit = 0;
+  /// Free input queue bytes below which XOFF is sent; only kept in the record.
   std::uint16_t xoff_limit = 0;
 };
 
@@ -72,6 +74,7 @@ struct SerialStatus {
 /// the lines or calls CancelWait. Open and Close must not race with any other operation.
 class SerialDevice {
  public:
+  /// How WaitForInput ended.
   enum class WaitResult {
     kInput,      ///< received characters are waiting
     kCancelled,  ///< CancelWait ended the wait
@@ -79,7 +82,7 @@ class SerialDevice {
     kHangUp,     ///< the device is gone (see IsGone)
     kError,      ///< the wait itself failed (see LastError)
   };
-  static constexpr int kInfinite = -1;
+  static constexpr int kInfinite = -1;  ///< a wait without a time limit
 
   SerialDevice();
   ~SerialDevice();  ///< closes the device

@@ -47,12 +47,14 @@ class Thread {
 /// the C locale. The thread's previous locale comes back at destruction.
 class ScopedThreadLocale {
  public:
+  /// Sets the calling thread's locale for `locale_id`, keeping the one it replaces.
   explicit ScopedThreadLocale(unsigned locale_id);
   ~ScopedThreadLocale();
   ScopedThreadLocale(const ScopedThreadLocale&) = delete;
   ScopedThreadLocale& operator=(const ScopedThreadLocale&) = delete;
 
-  const std::string& Name() const { return name_; }  // the locale in use, "C" as fallback
+  /// The locale in use; "C" as the fallback.
+  const std::string& Name() const { return name_; }
 
  private:
   void* locale_ = nullptr;

@@ -24,7 +24,7 @@ class TimeValue {
   std::tm Local() const;                            ///< broken down in local time
   std::string Format(const char* pattern) const;    ///< strftime in local time, "C" locale names
 
-  friend bool operator==(TimeValue, TimeValue) = default;
+  friend bool operator==(TimeValue, TimeValue) = default;  ///< copies every member
 
  private:
   std::time_t seconds_ = 0;

@@ -11,7 +11,7 @@
 
 /// A record the receiver passes on from the radio; copied as an opaque block.
 struct PASSCOMB_LOG {
-  unsigned char bytes[112];
+  unsigned char bytes[112];  ///< the record's bytes, as the receiver sent them
 };
 static_assert(sizeof(PASSCOMB_LOG) == 112);
 
@@ -90,14 +90,16 @@ class CFennoPort : public CMySerialPort {
   /// How the last upload ended: complete, or why it failed.
   tarvo::UploadOutcome UpdateOutcome() const;
 
-  unsigned char m_byRhValue1 = 0;
-  unsigned char m_byRhValue2 = 0;
-  unsigned char m_byRhValue3 = 0;
+  unsigned char m_byRhValue1 = 0;  ///< first argument of the read-holding command (RH)
+  unsigned char m_byRhValue2 = 0;  ///< second argument of the read-holding command (RH)
+  unsigned char m_byRhValue3 = 0;  ///< third argument of the read-holding command (RH)
+  /// The codes still to send of the query or programming sequence, next first.
   std::vector<unsigned char> m_byCmdArray;
-  int m_nTotalCmd = 0;
+  int m_nTotalCmd = 0;               ///< how many codes the sequence had when it was queued
   unsigned char m_byWrTimeKind = 2;  ///< 2: code 134 sends g_bWrTime, else g_bWrTime_3
+  /// Set: commands go through the receiver's OEM pass-through instead of the port itself.
   int m_bViaOEM = 0;
-  unsigned char m_bUpdateDone = 0;
+  unsigned char m_bUpdateDone = 0;  ///< set when the last firmware upload has ended
 
  private:
   /// The writes of WriteToPortOEM: true when the port took every byte.

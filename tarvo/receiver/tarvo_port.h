@@ -56,13 +56,15 @@ class CTarvoPort : public CTTYnew {
   void vSendGetGPS();       ///< queues code 30 without arguments
   void vSendSetGPS(unsigned char first, unsigned char second);  ///< queues code 30, "C%d C%d"
 
+  /// Set: sending a command starts no reply timer (the port times its replies itself).
   int m_bSuppressTimer1 = 0;
-  int m_bSuppressTimer2 = 0;
-  std::vector<std::string> m_strArgQueue;
+  int m_bSuppressTimer2 = 0;               ///< set: sending a command starts no reply timer either
+  std::vector<std::string> m_strArgQueue;  ///< the argument text of each queued command, next first
   std::vector<unsigned char> m_byCmdQueue;  ///< entry i belongs to m_strArgQueue entry i
-  int m_nPending = 0;
+  int m_nPending = 0;                       ///< commands sent and not yet answered
+  /// The tick count, milliseconds, when the last command was sent.
   std::uint32_t m_dwLastSendTick = 0;
-  int m_bCommandSent = 0;
+  int m_bCommandSent = 0;     ///< set once a command has been sent
   std::string m_strTempFile;  ///< "Filetransfer.dat" in the temporary folder
   std::string m_strBaudCmd;   ///< argument text of the last rate switch
 

@@ -12,11 +12,14 @@ namespace tarvo::rtcm {
 /// than its count can say, marks the writer as refused and the payload is not to be sent.
 class BitWriter {
  public:
+  /// Whether a value did not fit its field: the payload is not to be sent.
   bool Refused() const { return refused_; }
   /// The payload written so far.
   const std::vector<std::uint8_t>& Payload() const { return bytes_; }
 
+  /// Appends the low `width` bits (at most 64) of `value`; refused when `value` needs more.
   void Bits(std::uint64_t value, int width);
+  /// Appends `value` as a two's complement number of `width` bits; refused when it does not fit.
   void SignedBits(std::int64_t value, int width);
 
   /// The field walker's writes, shared with BitReader: each sends a member.
@@ -27,14 +30,20 @@ class BitWriter {
     }
     Bits(static_cast<std::uint64_t>(value), width);
   }
+  /// Writes `value` as a two's complement field of `width` bits.
   template <class Integer>
   void Signed(Integer& value, int width) {
     SignedBits(static_cast<std::int64_t>(value), width);
   }
+  /// Writes `value` as a one-bit field.
   void Flag(bool& value) { Bits(value ? 1 : 0, 1); }
+  /// Writes `width` zero bits.
   void Reserved(int width) { Bits(0, width); }
+  /// Writes `value` in units of 1/`divisor`, rounded, as an unsigned field.
   void Scaled(double& value, int width, double divisor);
+  /// Writes `value` in units of 1/`divisor`, rounded, as a two's complement field.
   void ScaledSigned(double& value, int width, double divisor);
+  /// Writes the count of the bytes of `text` in `count_width` bits, then the bytes.
   void CountedText(std::string& text, int count_width);
 
  private:

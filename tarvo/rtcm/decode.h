@@ -12,7 +12,8 @@ namespace tarvo::rtcm {
 /// otherwise an OtherMessage (number, length, station where known, payload), with the reason
 /// when a decoder refused it. Never empty.
 struct DecodedMessage {
-  std::unique_ptr<RtcmMessage> message;
+  std::unique_ptr<RtcmMessage> message;  ///< the message, never null
+  /// Why the type's decoder refused the payload; kNone when it took it or there is none.
   RtcmRefusal refusal = RtcmRefusal::kNone;
 };
 

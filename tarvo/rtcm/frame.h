@@ -20,8 +20,9 @@ int MessageNumberOf(std::span<const std::uint8_t> payload);
 
 /// One frame whose CRC held: the payload, the message inside it.
 struct RtcmFrame {
-  std::vector<std::uint8_t> payload;
+  std::vector<std::uint8_t> payload;  ///< the payload, without header and CRC
 
+  /// The number of the message the payload holds; 0 when too short to hold one.
   int MessageNumber() const { return MessageNumberOf(payload); }
 };
 

@@ -21,8 +21,9 @@ class RtcmFrameSplitter {
   /// searched again for whole frames.
   void Flush(std::vector<RtcmFrame>& frames);
 
-  /// Preambles with a length whose CRC failed, and bytes that were in no frame.
+  /// Preambles with a length whose CRC failed.
   std::size_t BadFrames() const { return bad_frames_; }
+  /// The bytes passed over so far that belonged to no frame.
   std::size_t NoiseBytes() const { return noise_bytes_; }
 
  private:

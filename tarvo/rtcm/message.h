@@ -13,10 +13,15 @@ namespace tarvo::rtcm {
 class RtcmFieldVisitor {
  public:
   virtual ~RtcmFieldVisitor() = default;
+  /// A whole-number member.
   virtual void Integer(const char* name, long long value) = 0;
+  /// A member with a fraction, in its unit (metres, degrees, ...).
   virtual void Number(const char* name, double value) = 0;
+  /// A flag.
   virtual void Truth(const char* name, bool value) = 0;
+  /// A text member.
   virtual void Text(const char* name, const std::string& value) = 0;
+  /// A list of texts.
   virtual void TextList(const char* name, const std::vector<std::string>& values) = 0;
 };
 
@@ -48,11 +53,12 @@ class RtcmMessage {
   /// "type", "length" and, where it has one, "station_id"; then the message's own members.
   void Visit(RtcmFieldVisitor& visitor) const;
 
-  int MessageNumber = 0;
-  int StationId = 0;
+  int MessageNumber = 0;   ///< the message number, 12 bits: 1005, 1077, ...
+  int StationId = 0;       ///< the reference station ID, 0 to 4095
   std::size_t Length = 0;  ///< of the payload, in bytes
 
  protected:
+  /// Shows the derived type's own members, in field order.
   virtual void VisitFields(RtcmFieldVisitor& visitor) const = 0;
 };
 

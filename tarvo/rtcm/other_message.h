@@ -19,9 +19,10 @@ class OtherMessage : public RtcmMessage {
   std::string PlainEnglish() const override;
   bool HasStationId() const override;
 
-  std::vector<std::uint8_t> Payload;
+  std::vector<std::uint8_t> Payload;  ///< the payload as it came
 
  protected:
+  /// Shows nothing more: the payload is not a member visitors see.
   void VisitFields(RtcmFieldVisitor&) const override {}
 };
 

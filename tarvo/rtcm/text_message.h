@@ -20,15 +20,17 @@ class TextMessage : public WalkedMessage<TextMessage> {
   /// Sets Text and the count of characters sent with it.
   void SetText(std::string text);
 
-  int ModifiedJulianDay = 0;
-  int SecondsOfDay = 0;
-  int Characters = 0;  ///< as the station counted them
-  std::string Text;
+  int ModifiedJulianDay = 0;  ///< the UTC day the text was written, as a Modified Julian Day
+  int SecondsOfDay = 0;       ///< seconds of that day, UTC
+  int Characters = 0;         ///< as the station counted them
+  std::string Text;           ///< the text's bytes as sent
 
+  /// The message's fields in order, walked by a BitReader to decode or a BitWriter to encode.
   template <class Walker>
   void Fields(Walker& bits);
 
  protected:
+  /// Shows the message's own members, in field order.
   void VisitFields(RtcmFieldVisitor& visitor) const override;
 };
 

@@ -18,6 +18,7 @@ namespace tarvo::rtcm {
 template <class Derived>
 class WalkedMessage : public RtcmMessage {
  public:
+  /// Decodes `payload` by walking Fields with a BitReader; kTooShort when it overran.
   RtcmRefusal Read(std::span<const std::uint8_t> payload) override {
     BitReader bits(payload);
     static_cast<Derived&>(*this).Fields(bits);
@@ -25,6 +26,8 @@ class WalkedMessage : public RtcmMessage {
     return bits.Overrun() ? RtcmRefusal::kTooShort : RtcmRefusal::kNone;
   }
 
+  /// Encodes the members by walking Fields with a BitWriter; empty when refused or too long for a
+  /// frame.
   std::vector<std::uint8_t> Encode() const override {
     Derived copy = static_cast<const Derived&>(*this);
     BitWriter bits;

@@ -65,11 +65,13 @@ class CTTYnew {
   int IsNT();  ///< 1 on the Windows NT family
 
   std::atomic<int> m_bConnected{0};  ///< I/O allowed; the reader thread runs while set
-  int m_bOpen = 0;
-  int m_bEnglishLocale = 0;  ///< reader thread locale: English when set, else Taiwan
-  platform::SerialDevice m_hComm;
+  int m_bOpen = 0;                   ///< set while the port is open
+  int m_bEnglishLocale = 0;          ///< reader thread locale: English when set, else Taiwan
+  platform::SerialDevice m_hComm;    ///< the serial device
+  /// Set when ReadProc has taken the input; the reader thread waits on it.
   platform::Event m_hNotifyDone{true, true};
   std::atomic<int> m_bReceived{0};  ///< set by the default ReadProc
+  /// The thread that waits for input and calls ReadProc.
   std::unique_ptr<platform::Thread> m_pReaderThread;
   /// Set when the reader thread stopped because the device went away (unplugged, far end
   /// closed) or could no longer be waited on; cleared by OpenConnection.

@@ -21,6 +21,8 @@ class AisReceiver {
   /// (LastRefusal says why, kNone while the message waits for more fragments).
   const AisMessage* Take(const Fragment& fragment);
 
+  /// Why the last Take gave no message; kNone when it gave one or the message waits for more
+  /// fragments.
   PayloadRefusal LastRefusal() const { return last_refusal_; }
   /// Messages given up before their last fragment arrived.
   std::size_t Abandoned() const { return joiner_.Abandoned(); }

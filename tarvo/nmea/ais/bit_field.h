@@ -17,8 +17,10 @@ namespace tarvo::nmea::ais {
 template <class Message>
 class BitField {
  public:
+  /// Where the row's value goes: a pointer to one of the message's members.
   using Member = std::variant<int Message::*, bool Message::*, std::optional<int> Message::*,
                               std::optional<double> Message::*, std::string Message::*>;
+  /// How the row's bits read.
   enum class Reading {
     kUnsigned,  ///< the bits as they stand
     kSigned,    ///< two's complement
@@ -28,14 +30,14 @@ class BitField {
     kText,      ///< six-bit characters, `width` bits of them
   };
 
-  const char* name;
-  std::size_t start;
-  int width;
-  Reading reading;
-  Member member;
+  const char* name;   ///< the name AIS tools give the field, such as "mmsi" or "lat"
+  std::size_t start;  ///< the field's first bit, counted from 0
+  int width;          ///< how many bits the field takes
+  Reading reading;    ///< how the bits read
+  Member member;      ///< the member the value goes to
   long long not_available = kNothing;  ///< the raw value AIS reserves for "not available"
-  double divisor = 1;
-  double limit = 0;
+  double divisor = 1;                  ///< what a scaled or degrees value is divided by
+  double limit = 0;                    ///< for kDegrees: the most degrees that are a value
 
   static constexpr long long kNothing = -(1LL << 40);  ///< no raw value means "not available"
 
@@ -46,6 +48,7 @@ class BitField {
     std::visit([&](auto pointer) { Store(bits, message.*pointer); }, member);
   }
 
+  /// Passes the member's value to `visitor` under the row's name.
   void Visit(const Message& message, AisFieldVisitor& visitor) const {
     std::visit([&](auto pointer) { Show(message.*pointer, visitor); }, member);
   }
@@ -167,11 +170,13 @@ void VisitRows(const BitFieldTable<Message>& table, const Message& message,
 template <class Derived>
 class TabledMessage : public AisMessage {
  public:
+  /// Reads the members from the payload `bits` by the bit table.
   void ReadFields(const PayloadBits& bits) {
     ReadRows(Derived::Fields(), bits, static_cast<Derived&>(*this));
   }
 
  protected:
+  /// Shows the members of this type, in bit order.
   void VisitFields(AisFieldVisitor& visitor) const override {
     VisitRows(Derived::Fields(), static_cast<const Derived&>(*this), visitor);
   }

@@ -9,13 +9,13 @@ namespace tarvo::nmea::ais {
 /// What the class B position reports (types 18 and 19) both say of the vessel's motion, in
 /// the same bits.
 struct ClassBMotion {
-  std::optional<double> Speed;  ///< knots over ground
-  bool Accuracy = false;
-  std::optional<double> Longitude;
-  std::optional<double> Latitude;
-  std::optional<double> Course;
-  std::optional<int> Heading;
-  int Second = 60;
+  std::optional<double> Speed;      ///< knots over ground
+  bool Accuracy = false;            ///< 1: position accuracy better than 10 m (DGNSS); 0: worse
+  std::optional<double> Longitude;  ///< degrees, east positive
+  std::optional<double> Latitude;   ///< degrees, north positive
+  std::optional<double> Course;     ///< course over ground, degrees
+  std::optional<int> Heading;       ///< true heading, degrees
+  int Second = 60;                  ///< the UTC second of the report; 60 and up: none
 };
 
 /// Their rows, bits 46 to 138, followed by the `rest` of a report's own.

@@ -14,18 +14,20 @@ class LongRangeReport : public TabledMessage<LongRangeReport> {
  public:
   /// 96 bits; some units send a slot's worth more.
   static constexpr std::size_t kShortest = 96;
+  /// The most payload bits it is decoded from; a longer payload is refused.
   static constexpr std::size_t kLongest = 168;
+  /// The bit table the message is read and visited by.
   static const BitFieldTable<LongRangeReport>& Fields();
   std::string PlainEnglish() const override;
 
-  bool Accuracy = false;
-  bool Raim = false;
-  int Status = 15;
-  std::optional<double> Longitude;
-  std::optional<double> Latitude;
-  std::optional<double> Speed;   ///< knots
-  std::optional<double> Course;  ///< degrees
-  bool NotCurrentFix = false;    ///< 1: the position is not from the current fix
+  bool Accuracy = false;            ///< 1: position accuracy better than 10 m (DGNSS); 0: worse
+  bool Raim = false;                ///< 1: RAIM (receiver autonomous integrity monitoring) in use
+  int Status = 15;                  ///< navigational status; 15 is "not defined"
+  std::optional<double> Longitude;  ///< degrees, east positive
+  std::optional<double> Latitude;   ///< degrees, north positive
+  std::optional<double> Speed;      ///< knots
+  std::optional<double> Course;     ///< degrees
+  bool NotCurrentFix = false;       ///< 1: the position is not from the current fix
 };
 
 }  // namespace tarvo::nmea::ais

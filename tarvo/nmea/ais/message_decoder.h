@@ -16,6 +16,7 @@ namespace tarvo::nmea::ais {
 /// (those heard least recently make room).
 class MessageDecoder {
  public:
+  /// How many vessels' class B static data parts are kept for joining, at the most.
   static constexpr std::size_t kMostVesselsRemembered = 4096;
 
   /// The message, or null with the reason in `refusal`. Types without a decoder of their own

@@ -14,10 +14,11 @@ class OtherMessage : public AisMessage {
  public:
   std::string PlainEnglish() const override;
 
-  std::size_t BitCount = 0;
-  std::string Data;  ///< the payload's bits as hexadecimal digits, from the first bit
+  std::size_t BitCount = 0;  ///< the number of payload bits
+  std::string Data;          ///< the payload's bits as hexadecimal digits, from the first bit
 
  protected:
+  /// Shows the members of this type, in bit order.
   void VisitFields(AisFieldVisitor& visitor) const override;
 };
 

@@ -24,6 +24,7 @@ class PayloadBits {
   /// bits are left empty and the reason is returned.
   PayloadRefusal Dearmour(std::string_view armoured, int fill_bits);
 
+  /// The number of bits.
   std::size_t Size() const { return size_; }
   /// `width` (at most 32) bits from bit `start`, the first bit the most significant.
   std::uint32_t Unsigned(std::size_t start, int width) const;
@@ -33,6 +34,7 @@ class PayloadBits {
   std::string RawText(std::size_t start, std::size_t characters) const;
   /// The same cut at the first "@" (the padding) and with trailing spaces removed.
   std::string Text(std::size_t start, std::size_t characters) const;
+  /// `text` cut at its first "@" and with trailing spaces removed.
   static std::string Trimmed(std::string text);
   /// The bits as hexadecimal digits, the last digit padded with zero bits.
   std::string Hex() const;

@@ -14,7 +14,9 @@ class PositionReport : public TabledMessage<PositionReport> {
   /// 168 bits; taken from the end of the RAIM flag (the radio state may be cut short) to a
   /// slot and a half (some transmitters pad).
   static constexpr std::size_t kShortest = 149;
+  /// The most payload bits it is decoded from; a longer payload is refused.
   static constexpr std::size_t kLongest = 256;
+  /// The bit table the message is read and visited by.
   static const BitFieldTable<PositionReport>& Fields();
   std::string PlainEnglish() const override;
 
@@ -28,9 +30,9 @@ class PositionReport : public TabledMessage<PositionReport> {
   std::optional<double> Course;      ///< degrees over ground
   std::optional<int> Heading;        ///< true heading, degrees
   int Second = 60;                   ///< the UTC second of the report; 60 and up: none
-  int Maneuver = 0;
-  bool Raim = false;
-  int Radio = 0;  ///< the communication state bits
+  int Maneuver = 0;   ///< manoeuvre indicator: 0 not available, 1 not engaged, 2 engaged
+  bool Raim = false;  ///< 1: RAIM (receiver autonomous integrity monitoring) in use
+  int Radio = 0;      ///< the communication state bits
 };
 
 }  // namespace tarvo::nmea::ais

@@ -13,6 +13,7 @@ namespace tarvo::nmea::ais {
 template <class Value>
 class RecentlyUsedMap {
  public:
+  /// An empty map that holds at most `most` entries.
   explicit RecentlyUsedMap(std::size_t most) : most_(most) {}
 
   /// The entry of `mmsi`, a new default one when it has none; it counts as used now.
@@ -32,6 +33,7 @@ class RecentlyUsedMap {
     return found == entries_.end() ? nullptr : &found->second.value;
   }
 
+  /// The number of entries.
   std::size_t Size() const { return entries_.size(); }
   /// The number of uses so far: the last entry used was used at this count.
   std::uint64_t Uses() const { return uses_; }

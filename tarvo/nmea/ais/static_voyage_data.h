@@ -15,27 +15,30 @@ class StaticVoyageData : public TabledMessage<StaticVoyageData> {
  public:
   /// 424 bits; some transmitters leave off the last two.
   static constexpr std::size_t kShortest = 420;
+  /// The most payload bits it is decoded from; a longer payload is refused.
   static constexpr std::size_t kLongest = 426;
+  /// The bit table the message is read and visited by.
   static const BitFieldTable<StaticVoyageData>& Fields();
   std::string PlainEnglish() const override;
 
-  int AisVersion = 0;
-  std::optional<int> Imo;
-  std::string CallSign;
-  std::string ShipName;
-  int ShipType = 0;  ///< ship and cargo type; 0 is "not available"
-  int ToBow = 0;     ///< metres from the position reference point
-  int ToStern = 0;
-  int ToPort = 0;
-  int ToStarboard = 0;
+  int AisVersion = 0;      ///< AIS version: 0 ITU-R M.1371-1, 1 M.1371-3, 2 M.1371-5 and later
+  std::optional<int> Imo;  ///< IMO ship number
+  std::string CallSign;    ///< the radio call sign, up to 7 characters
+  std::string ShipName;    ///< the vessel name, up to 20 characters
+  int ShipType = 0;        ///< ship and cargo type; 0 is "not available"
+  int ToBow = 0;           ///< metres from the position reference point
+  int ToStern = 0;         ///< metres from the position reference point to the stern
+  int ToPort = 0;          ///< metres from the position reference point to port
+  int ToStarboard = 0;     ///< metres from the position reference point to starboard
+  /// The electronic position-fixing device: 1 GPS, 2 GLONASS, 3 combined, ..., 0 undefined.
   int PositionFixType = 0;
-  std::optional<int> Month;  ///< the estimated time of arrival, UTC
-  std::optional<int> Day;
-  std::optional<int> Hour;
-  std::optional<int> Minute;
+  std::optional<int> Month;       ///< the estimated time of arrival, UTC
+  std::optional<int> Day;         ///< ETA day, 1 to 31
+  std::optional<int> Hour;        ///< ETA hour, 0 to 23
+  std::optional<int> Minute;      ///< ETA minute, 0 to 59
   std::optional<double> Draught;  ///< metres
-  std::string Destination;
-  bool Dte = true;  ///< 1: no data terminal ready
+  std::string Destination;        ///< destination, up to 20 characters
+  bool Dte = true;                ///< 1: no data terminal ready
 };
 
 }  // namespace tarvo::nmea::ais

@@ -8,8 +8,9 @@ namespace tarvo::nmea {
 /// "GGA"; every proprietary address ("PGRME", "PTNL") is talker "P" and mnemonic "P"; an
 /// address of three characters or fewer is all mnemonic.
 struct AddressParts {
+  /// "GP" in "GPGGA"; "P" for a proprietary address; empty for three characters or fewer.
   std::string talker;
-  std::string mnemonic;
+  std::string mnemonic;  ///< "GGA" in "GPGGA"; "P" for a proprietary address
 };
 
 AddressParts SplitAddress(const std::string& address);

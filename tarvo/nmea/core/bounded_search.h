@@ -4,6 +4,7 @@
 
 namespace tarvo::nmea {
 
+/// What BoundedBinarySearch found, and the work it took.
 struct SearchResult {
   long index = -1;      ///< the entry found, or -1
   int comparisons = 0;  ///< how many entries were compared

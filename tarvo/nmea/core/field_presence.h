@@ -16,7 +16,9 @@ class FieldPresence {
  public:
   /// Records the fields of a sentence without its trailer, walking its text once.
   void Record(const CSENTENCE& data);
+  /// Counts field `field` as absent from now on, though it held text.
   void MarkAbsent(int field);
+  /// Forgets the record: every field reads as absent until the next Record.
   void Clear();
 
   /// Whether a sentence has been recorded since construction or the last Clear.

@@ -41,14 +41,16 @@ namespace tarvo::nmea {
 
 /// A field that Write fills with fixed text (a unit or reference letter) and Parse skips.
 struct FixedText {
+  /// The row writes `text` as its field.
   explicit FixedText(const char* text) : text(text) {}
-  const char* text;
+  const char* text;  ///< the text written
 };
 
 /// One row of a field table.
 template <class Owner>
 struct FieldSpec {
   FieldSpec() = default;
+  /// A row that writes `fixed` and reads nothing.
   FieldSpec(FixedText fixed)  // NOLINT(google-explicit-constructor): rows read as a table
       : write([text = fixed.text](const Owner&, CSENTENCE& sentence) {
           sentence += std::string(text);
@@ -75,20 +77,24 @@ struct FieldSpec {
     return std::move(*this);
   }
 
-  const char* name = nullptr;
+  const char* name = nullptr;  ///< the member's name, for visitors; null for a row without a member
   /// The fields the member is read from, counted from the owner's first field; -1 when the
   /// row reads fields of its own choosing.
   int field = -1;
-  int width = 0;
+  int width = 0;  ///< how many fields the member takes
   /// Whether the text of one of its fields holds a value the member cannot take (a number out
   /// of range), so that the field counts as absent; null when every text is taken.
   std::function<bool(const std::string& text)> out_of_range;
   /// Whether the member still holds the value Empty gives it; null when that cannot be told.
   std::function<bool(const Owner&)> holds_empty;
+  /// Reads the member from a sentence whose first field is `first_field`; null: not read.
   std::function<void(Owner&, const CSENTENCE&, int first_field)> parse;
+  /// Appends the member's fields to a sentence; null: not written.
   std::function<void(const Owner&, CSENTENCE&)> write;
-  std::function<void(Owner&)> empty;
+  std::function<void(Owner&)> empty;  ///< sets the member to its empty value; null: Empty keeps it
+  /// Copies the member from another owner; null: assignment keeps it.
   std::function<void(Owner&, const Owner&)> assign;
+  /// Shows the member to a visitor; null: not shown.
   std::function<void(const Owner&, MemberVisitor&)> visit;
 };
 
@@ -96,12 +102,15 @@ struct FieldSpec {
 template <class Owner>
 class FieldTable {
  public:
+  /// The table of `rows`, in the order they are written and read.
   FieldTable(std::initializer_list<FieldSpec<Owner>> rows) : rows_(rows) {}
 
+  /// Reads every member from `sentence`, the owner's fields counted from `first_field`.
   void Parse(Owner& owner, const CSENTENCE& sentence, int first_field = 0) const {
     for (const auto& row : rows_)
       if (row.parse) row.parse(owner, sentence, first_field);
   }
+  /// Appends every member's fields to `sentence`, in row order.
   void Write(const Owner& owner, CSENTENCE& sentence) const {
     for (const auto& row : rows_)
       if (row.write) row.write(owner, sentence);
@@ -119,10 +128,12 @@ class FieldTable {
       }
     }
   }
+  /// Sets every member to its empty value, but those whose rows keep them.
   void Empty(Owner& owner) const {
     for (const auto& row : rows_)
       if (row.empty) row.empty(owner);
   }
+  /// Copies every member from `other`, but those whose rows keep them.
   void Assign(Owner& owner, const Owner& other) const {
     for (const auto& row : rows_)
       if (row.assign) row.assign(owner, other);
@@ -141,6 +152,7 @@ class FieldTable {
       }
     }
   }
+  /// Shows every member to `visitor`, in row order.
   void Visit(const Owner& owner, MemberVisitor& visitor) const {
     for (const auto& row : rows_)
       if (row.visit) row.visit(owner, visitor);
@@ -173,11 +185,16 @@ class FieldTable {
 // A codec without Write makes a member that is never written; one without Empty, a member
 // that Empty keeps. Width is the number of fields one value takes.
 
+/// A text member, the field as it stands.
 struct TextCodec {
-  static constexpr int kWidth = 1;
+  static constexpr int kWidth = 1;  ///< how many fields one value takes
+  /// Reads `value` from field `field` of `s` (and the fields after it when the value takes more).
   void Read(const CSENTENCE& s, int field, std::string& value) const { value = s.Field(field); }
+  /// Appends `value` to `s` as its field text.
   void Write(CSENTENCE& s, const std::string& value) const { s += value; }
+  /// Clears `value`.
   void Empty(std::string& value) const { value.clear(); }
+  /// Shows `value` to `v` as the member `name`.
   void Visit(MemberVisitor& v, const char* name, const std::string& value) const {
     v.Text(name, value);
   }
@@ -185,11 +202,13 @@ struct TextCodec {
 
 /// Any integer member, read with Integer (atoi) and truncated to the member's width.
 struct IntegerCodec {
-  static constexpr int kWidth = 1;
+  static constexpr int kWidth = 1;  ///< how many fields one value takes
+  /// Reads `value` from field `field` of `s` (and the fields after it when the value takes more).
   template <class Value>
   void Read(const CSENTENCE& s, int field, Value& value) const {
     value = static_cast<Value>(s.Integer(field));
   }
+  /// Appends `value` to `s` as its field text.
   template <class Value>
   void Write(CSENTENCE& s, const Value& value) const {
     if constexpr (std::is_same_v<Value, int>)
@@ -197,10 +216,12 @@ struct IntegerCodec {
     else
       s += std::to_string(value);
   }
+  /// Sets `value` to the empty value.
   template <class Value>
   void Empty(Value& value) const {
     value = 0;
   }
+  /// Shows `value` to `v` as the member `name`.
   template <class Value>
   void Visit(MemberVisitor& v, const char* name, const Value& value) const {
     v.Integer(name, static_cast<long long>(value));
@@ -210,27 +231,33 @@ struct IntegerCodec {
 /// An integer whose empty field means "absent": read as `absent`, written as an empty field. A
 /// field that reads as `absent` itself ("-1" for a missing signal-to-noise ratio) is absent too.
 struct OptionalIntegerCodec {
-  static constexpr int kWidth = 1;
-  int absent = 0;
+  static constexpr int kWidth = 1;  ///< how many fields one value takes
+  int absent = 0;                   ///< the value that stands for "absent"
+  /// True when `text` holds no value the member can take: the field then counts as absent.
   bool OutOfRange(const std::string& text) const { return ReadsAsInteger(text, absent); }
+  /// Reads `value` from field `field` of `s` (and the fields after it when the value takes more).
   void Read(const CSENTENCE& s, int field, int& value) const {
     value = s.Field(field).empty() ? absent : s.Integer(field);
   }
+  /// Appends `value` to `s` as its field text.
   void Write(CSENTENCE& s, const int& value) const {
     if (value == absent)
       s += std::string();
     else
       s += value;
   }
+  /// Sets `value` to the empty value.
   void Empty(int& value) const { value = absent; }
+  /// Shows `value` to `v` as the member `name`.
   void Visit(MemberVisitor& v, const char* name, const int& value) const { v.Integer(name, value); }
 };
 
 /// An integer code limited to a few values: anything else reads as 0, and 0 is written as an
 /// empty field.
 struct IntegerChoiceCodec {
-  static constexpr int kWidth = 1;
-  std::vector<int> allowed;
+  static constexpr int kWidth = 1;  ///< how many fields one value takes
+  std::vector<int> allowed;         ///< the values the member may take; any other reads as 0
+  /// Reads `value` from field `field` of `s` (and the fields after it when the value takes more).
   void Read(const CSENTENCE& s, int field, int& value) const {
     const int read = s.Integer(field);
     value = 0;
@@ -239,43 +266,56 @@ struct IntegerChoiceCodec {
   }
   /// A number outside the choices is read as 0: the field counts as absent.
   bool OutOfRange(const std::string& text) const { return IsChoiceOutOfRange(text, allowed); }
+  /// Appends `value` to `s` as its field text.
   void Write(CSENTENCE& s, const int& value) const {
     if (value == 0)
       s += std::string();
     else
       s += value;
   }
+  /// Sets `value` to the empty value.
   void Empty(int& value) const { value = 0; }
+  /// Shows `value` to `v` as the member `name`.
   void Visit(MemberVisitor& v, const char* name, const int& value) const { v.Integer(name, value); }
 };
 
+/// A double member, read with Double (atof) and written with three decimals.
 struct DoubleCodec {
-  static constexpr int kWidth = 1;
+  static constexpr int kWidth = 1;  ///< how many fields one value takes
+  /// True when `text` holds no value the member can take: the field then counts as absent.
   bool OutOfRange(const std::string& text) const { return IsNumberOutOfRange(text); }
+  /// Reads `value` from field `field` of `s` (and the fields after it when the value takes more).
   template <class Value>
   void Read(const CSENTENCE& s, int field, Value& value) const {
     value = static_cast<Value>(s.Double(field));
   }
+  /// Appends `value` to `s` as its field text.
   void Write(CSENTENCE& s, const double& value) const { s += value; }
+  /// Sets `value` to the empty value.
   void Empty(double& value) const { value = 0.0; }
+  /// Shows `value` to `v` as the member `name`.
   void Visit(MemberVisitor& v, const char* name, const double& value) const { v.Real(name, value); }
 };
 
 /// An unsigned member held in a hexadecimal field ("%lx" in, "%04lX" out).
 struct HexCodec {
-  static constexpr int kWidth = 1;
+  static constexpr int kWidth = 1;  ///< how many fields one value takes
+  /// Reads `value` from field `field` of `s` (and the fields after it when the value takes more).
   template <class Value>
   void Read(const CSENTENCE& s, int field, Value& value) const {
     value = static_cast<Value>(HexValue(s.Field(field).c_str()));
   }
+  /// Appends `value` to `s` as its field text.
   template <class Value>
   void Write(CSENTENCE& s, const Value& value) const {
     s += Hex(value);
   }
+  /// Sets `value` to the empty value.
   template <class Value>
   void Empty(Value& value) const {
     value = 0;
   }
+  /// Shows `value` to `v` as the member `name`.
   template <class Value>
   void Visit(MemberVisitor& v, const char* name, const Value& value) const {
     v.Integer(name, static_cast<long long>(value));
@@ -286,15 +326,20 @@ struct HexCodec {
 /// enumerator's letter reads as the unknown one, written as an empty field: it counts as absent.
 template <class Enumeration>
 struct LetterCodec {
-  static constexpr int kWidth = 1;
+  static constexpr int kWidth = 1;  ///< how many fields one value takes
+  /// Reads `value` from field `field` of `s` (and the fields after it when the value takes more).
   void Read(const CSENTENCE& s, int field, Enumeration& value) const {
     value = EnumeratorOfLetter<Enumeration>(s.Field(field));
   }
+  /// True when `text` holds no value the member can take: the field then counts as absent.
   bool OutOfRange(const std::string& text) const { return !IsLetterOf<Enumeration>(text); }
+  /// Appends `value` to `s` as its field text.
   void Write(CSENTENCE& s, const Enumeration& value) const {
     s += std::string(LetterOfEnumerator(value));
   }
+  /// Sets `value` to the empty value.
   void Empty(Enumeration& value) const { value = static_cast<Enumeration>(0); }
+  /// Shows `value` to `v` as the member `name`.
   void Visit(MemberVisitor& v, const char* name, const Enumeration& value) const {
     v.Enumeration(name, static_cast<int>(value), WordOfEnumerator(value));
   }
@@ -304,20 +349,23 @@ struct LetterCodec {
 /// a value outside it is written as an empty field. With first_character_only, only the
 /// field's first character is compared.
 struct MappedLetterCodec {
+  /// One letter and the code it stands for.
   struct Entry {
-    const char* letter;
-    int value;
+    const char* letter;  ///< the letter, as the field holds it
+    int value;           ///< the member's code for it
   };
-  static constexpr int kWidth = 1;
-  std::vector<Entry> entries;
-  bool first_character_only = false;
+  static constexpr int kWidth = 1;    ///< how many fields one value takes
+  std::vector<Entry> entries;         ///< the letters and their codes
+  bool first_character_only = false;  ///< true: only the field's first character is compared
 
+  /// Reads `value` from field `field` of `s` (and the fields after it when the value takes more).
   void Read(const CSENTENCE& s, int field, int& value) const {
     const Entry* entry = EntryOf(s.Field(field));
     value = entry ? entry->value : 0;
   }
   /// Text outside the list holds no value the member can take: the field counts as absent.
   bool OutOfRange(const std::string& text) const { return EntryOf(text) == nullptr; }
+  /// Appends `value` to `s` as its field text.
   void Write(CSENTENCE& s, const int& value) const {
     for (const Entry& entry : entries) {
       if (entry.value == value) {
@@ -327,7 +375,9 @@ struct MappedLetterCodec {
     }
     s += std::string();
   }
+  /// Sets `value` to the empty value.
   void Empty(int& value) const { value = 0; }
+  /// Shows `value` to `v` as the member `name`.
   void Visit(MemberVisitor& v, const char* name, const int& value) const {
     for (const Entry& entry : entries) {
       if (entry.value == value) return v.Enumeration(name, value, entry.letter);
@@ -347,10 +397,12 @@ struct MappedLetterCodec {
 /// The time of day of an hhmmss field as a time value (the Time reader); never written, and
 /// kept by Empty, since the text member beside it carries the field as received.
 struct TimeCodec {
-  static constexpr int kWidth = 1;
+  static constexpr int kWidth = 1;  ///< how many fields one value takes
+  /// Reads `value` from field `field` of `s` (and the fields after it when the value takes more).
   void Read(const CSENTENCE& s, int field, platform::TimeValue& value) const {
     value = s.Time(field);
   }
+  /// Shows `value` to `v` as the member `name`.
   void Visit(MemberVisitor& v, const char* name, const platform::TimeValue& value) const {
     v.Time(name, value);
   }
@@ -358,17 +410,23 @@ struct TimeCodec {
 
 /// A position in four consecutive fields: latitude, N/S, longitude, E/W.
 struct PositionCodec {
-  static constexpr int kWidth = 4;
+  static constexpr int kWidth = 4;  ///< how many fields one value takes
+  /// True when `text` holds no value the member can take: the field then counts as absent.
   bool OutOfRange(const std::string& text) const { return IsNumberOutOfRange(text); }
+  /// Reads `value` from field `field` of `s` (and the fields after it when the value takes more).
   void Read(const CSENTENCE& s, int field, LATLONG& value) const {
     value.Parse(field, field + 1, field + 2, field + 3, s);
   }
+  /// Appends `value` to `s` as its field text.
   void Write(CSENTENCE& s, const LATLONG& value) const { s += value; }
+  /// Sets `value` to the empty value.
   void Empty(LATLONG& value) const { value.Empty(); }
+  /// True when `value` is the empty value Empty gives.
   bool HoldsEmpty(const LATLONG& value) const {
     return value.Latitude.Value == 0.0 && value.Latitude.Hemisphere == 0 &&
            value.Longitude.Value == 0.0 && value.Longitude.Hemisphere == 0;
   }
+  /// Shows `value` to `v` as the member `name`.
   void Visit(MemberVisitor& v, const char* name, const LATLONG& value) const {
     v.Position(name, value);
   }
@@ -377,19 +435,23 @@ struct PositionCodec {
 /// A record of repeated fields (a class with its own field table, see TableRecord).
 template <int Width>
 struct RecordCodec {
-  static constexpr int kWidth = Width;
+  static constexpr int kWidth = Width;  ///< how many fields one value takes
+  /// Reads `value` from field `field` of `s` (and the fields after it when the value takes more).
   template <class Record>
   void Read(const CSENTENCE& s, int field, Record& value) const {
     value.Parse(field, s);
   }
+  /// Appends `value` to `s` as its field text.
   template <class Record>
   void Write(CSENTENCE& s, const Record& value) const {
     value.Write(s);
   }
+  /// Sets `value` to the empty value.
   template <class Record>
   void Empty(Record& value) const {
     value.Empty();
   }
+  /// Shows `value` to `v` as the member `name`.
   template <class Record>
   void Visit(MemberVisitor& v, const char* name, const Record& value) const {
     v.BeginRecord(name);
@@ -402,10 +464,12 @@ struct RecordCodec {
 /// fallback: a field shorter than six characters still gives today at the pairs it has, the
 /// missing ones read as 0 (an empty field is midnight). Never written, kept by Empty.
 struct TimeOfDayCodec {
-  static constexpr int kWidth = 1;
+  static constexpr int kWidth = 1;  ///< how many fields one value takes
+  /// Reads `value` from field `field` of `s` (and the fields after it when the value takes more).
   void Read(const CSENTENCE& s, int field, platform::TimeValue& value) const {
     value = TimeOfDay(s.Field(field), platform::TimeValue::Now());
   }
+  /// Shows `value` to `v` as the member `name`.
   void Visit(MemberVisitor& v, const char* name, const platform::TimeValue& value) const {
     v.Time(name, value);
   }
@@ -414,12 +478,14 @@ struct TimeOfDayCodec {
 /// A number read with Integer (a fraction in the field is dropped) but held and written as a
 /// double ("%.3f").
 struct WholeNumberCodec : DoubleCodec {
+  /// Reads `value` from field `field` of `s` (and the fields after it when the value takes more).
   void Read(const CSENTENCE& s, int field, double& value) const { value = s.Integer(field); }
 };
 
 /// An unsigned number read in decimal but written in hexadecimal ("%04lX"), as Transit
 /// receivers send satellite numbers.
 struct DecimalInHexOutCodec : IntegerCodec {
+  /// Appends `value` to `s` as its field text.
   template <class Value>
   void Write(CSENTENCE& s, const Value& value) const {
     s += Hex(value);
@@ -431,9 +497,10 @@ struct DecimalInHexOutCodec : IntegerCodec {
 /// as empty fields and shown to a visitor as absent.
 template <class Inner>
 struct OptionalCodec {
-  static constexpr int kWidth = Inner::kWidth;
-  Inner inner;
+  static constexpr int kWidth = Inner::kWidth;  ///< how many fields one value takes
+  Inner inner;                                  ///< the codec of the value inside
 
+  /// True when `text` holds no value the member can take: the field then counts as absent.
   bool OutOfRange(const std::string& text) const {
     if constexpr (requires { inner.OutOfRange(text); })
       return inner.OutOfRange(text);
@@ -441,6 +508,7 @@ struct OptionalCodec {
       return false;
   }
 
+  /// Reads `value` from field `field` of `s` (and the fields after it when the value takes more).
   template <class Value>
   void Read(const CSENTENCE& s, int field, std::optional<Value>& value) const {
     bool any = false;
@@ -458,15 +526,18 @@ struct OptionalCodec {
     inner.Read(s, field, read);
     value = std::move(read);
   }
+  /// Appends `value` to `s` as its field text.
   template <class Value>
   void Write(CSENTENCE& s, const std::optional<Value>& value) const {
     if (value) return inner.Write(s, *value);
     for (int i = 0; i < kWidth; ++i) s += std::string();
   }
+  /// Sets `value` to the empty value.
   template <class Value>
   void Empty(std::optional<Value>& value) const {
     value.reset();
   }
+  /// Shows `value` to `v` as the member `name`.
   template <class Value>
   void Visit(MemberVisitor& v, const char* name, const std::optional<Value>& value) const {
     if (value)
@@ -479,17 +550,20 @@ struct OptionalCodec {
 /// The codec an optional member of a plain type is read with unless its row says otherwise.
 template <class Value>
 struct PlainCodecOf;
+/// An optional double reads with DoubleCodec.
 template <>
 struct PlainCodecOf<double> {
-  using Type = DoubleCodec;
+  using Type = DoubleCodec;  ///< the codec
 };
+/// An optional int reads with IntegerCodec.
 template <>
 struct PlainCodecOf<int> {
-  using Type = IntegerCodec;
+  using Type = IntegerCodec;  ///< the codec
 };
+/// An optional text reads with TextCodec.
 template <>
 struct PlainCodecOf<std::string> {
-  using Type = TextCodec;
+  using Type = TextCodec;  ///< the codec
 };
 
 namespace codec_check {
@@ -497,9 +571,12 @@ namespace codec_check {
 /// A codec that declares a member named Write or Empty, of whatever signature, makes the name
 /// ambiguous in a class derived from it and from one of these, so taking its address fails.
 struct NamesWrite {
+  /// Never defined: only its name counts.
   void Write();
 };
+/// Gives a codec's Empty a second meaning, to tell whether the codec declares one.
 struct NamesEmpty {
+  /// Never defined: only its name counts.
   void Empty();
 };
 template <class Codec>

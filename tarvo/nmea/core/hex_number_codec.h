@@ -13,12 +13,16 @@ namespace tarvo::nmea {
 /// 4.10 are sent ("1" ... "F"): read like "%lx", written in upper case without padding, so
 /// that a one-digit id stays one digit (HexCodec pads to four).
 struct HexNumberCodec {
-  static constexpr int kWidth = 1;
+  static constexpr int kWidth = 1;  ///< how many fields one value takes
+  /// Reads `value` from field `field` of `s` (and the fields after it when the value takes more).
   void Read(const CSENTENCE& s, int field, int& value) const {
     value = static_cast<int>(HexValue(s.Field(field).c_str()) & 0x7FFFFFFFu);
   }
+  /// Appends `value` to `s` as its field text.
   void Write(CSENTENCE& s, const int& value) const { s += platform::Format("%X", value); }
+  /// Sets `value` to the empty value.
   void Empty(int& value) const { value = 0; }
+  /// Shows `value` to `v` as the member `name`.
   void Visit(MemberVisitor& v, const char* name, const int& value) const { v.Integer(name, value); }
 };
 

@@ -15,6 +15,7 @@ namespace tarvo::nmea {
 /// from one of these; it is made for one Parse and not changed afterwards.
 class IndexedSentence : public CSENTENCE {
  public:
+  /// Indexes the data of `sentence`, which it copies.
   explicit IndexedSentence(const CSENTENCE& sentence);
 
   const std::string Field(int field) const override;

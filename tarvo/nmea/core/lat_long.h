@@ -76,7 +76,7 @@ class Coordinate : public CDegreesMinutes {
 
  protected:
   Coordinate() = default;
-  Coordinate(const Coordinate&) = default;
+  Coordinate(const Coordinate&) = default;  ///< copies every member
   /// Angle takes the other's Value, as the assignment of the classes below always has.
   void Assign(const Coordinate& other);
 };
@@ -90,7 +90,7 @@ extern template class Coordinate<EastWestLetters>;
 class CLatitude : public tarvo::nmea::Coordinate<tarvo::nmea::NorthSouthLetters> {
  public:
   CLatitude() = default;
-  CLatitude(const CLatitude&) = default;
+  CLatitude(const CLatitude&) = default;  ///< copies every member
   ~CLatitude() override = default;
 
   /// Takes the other's angle and hemisphere.
@@ -101,7 +101,7 @@ class CLatitude : public tarvo::nmea::Coordinate<tarvo::nmea::NorthSouthLetters>
 class CLongitude : public tarvo::nmea::Coordinate<tarvo::nmea::EastWestLetters> {
  public:
   CLongitude() = default;
-  CLongitude(const CLongitude&) = default;
+  CLongitude(const CLongitude&) = default;  ///< copies every member
   ~CLongitude() override = default;
 
   /// Takes the other's angle and hemisphere.
@@ -112,7 +112,7 @@ class CLongitude : public tarvo::nmea::Coordinate<tarvo::nmea::EastWestLetters> 
 class LATLONG {
  public:
   LATLONG() { Empty(); }
-  LATLONG(const LATLONG&) = default;
+  LATLONG(const LATLONG&) = default;  ///< copies every member
   virtual ~LATLONG() = default;
 
   /// Empties both halves.

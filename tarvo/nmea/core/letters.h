@@ -10,56 +10,72 @@
 // writers use the words.
 namespace tarvo::nmea {
 
+/// One enumerator of a field enumeration with its letter, name and word.
 template <class Enumeration>
 struct Letter {
-  Enumeration value;
-  const char* letter;
-  const char* name;
-  const char* word;  ///< lower-case, for people and JSON: "true", "east", "bottom", ...
+  Enumeration value;   ///< the enumerator
+  const char* letter;  ///< its letter in a sentence: "A", "N", "E", ...
+  const char* name;    ///< the enumerator's name in the code: "NMEA_TRUE", ...
+  const char* word;    ///< lower-case, for people and JSON: "true", "east", "bottom", ...
 };
 
 template <class Enumeration>
 struct LettersOf;
 
+/// The letters, names and words of _NMEA0183_BOOLEAN.
 template <>
 struct LettersOf<_NMEA0183_BOOLEAN> {
+  /// The name of the unknown enumerator, which has no letter.
   static constexpr const char* kUnknownName = "NMEA_UNKNOWN";
+  /// Every enumerator that has a letter.
   static constexpr std::array<Letter<_NMEA0183_BOOLEAN>, 2> kLetters{{
       {NMEA_TRUE, "A", "NMEA_TRUE", "true"},
       {NMEA_FALSE, "V", "NMEA_FALSE", "false"},
   }};
 };
 
+/// The letters, names and words of NORTHSOUTH.
 template <>
 struct LettersOf<NORTHSOUTH> {
+  /// The name of the unknown enumerator, which has no letter.
   static constexpr const char* kUnknownName = "NS_UNKNOWN";
+  /// Every enumerator that has a letter.
   static constexpr std::array<Letter<NORTHSOUTH>, 2> kLetters{{
       {NORTH, "N", "NORTH", "north"},
       {SOUTH, "S", "SOUTH", "south"},
   }};
 };
 
+/// The letters, names and words of _eastwest.
 template <>
 struct LettersOf<_eastwest> {
+  /// The name of the unknown enumerator, which has no letter.
   static constexpr const char* kUnknownName = "EW_UNKNOWN";
+  /// Every enumerator that has a letter.
   static constexpr std::array<Letter<_eastwest>, 2> kLetters{{
       {EAST, "E", "EAST", "east"},
       {WEST, "W", "WEST", "west"},
   }};
 };
 
+/// The letters, names and words of _leftright.
 template <>
 struct LettersOf<_leftright> {
+  /// The name of the unknown enumerator, which has no letter.
   static constexpr const char* kUnknownName = "LR_UNKNOWN";
+  /// Every enumerator that has a letter.
   static constexpr std::array<Letter<_leftright>, 2> kLetters{{
       {LEFT, "L", "LEFT", "left"},
       {RIGHT, "R", "RIGHT", "right"},
   }};
 };
 
+/// The letters, names and words of REFERENCE.
 template <>
 struct LettersOf<REFERENCE> {
+  /// The name of the unknown enumerator, which has no letter.
   static constexpr const char* kUnknownName = "REFERENCE_UNKNOWN";
+  /// Every enumerator that has a letter.
   static constexpr std::array<Letter<REFERENCE>, 5> kLetters{{
       {REFERENCE_B, "B", "REFERENCE_B", "bottom"},
       {REFERENCE_M, "M", "REFERENCE_M", "manual"},
@@ -69,9 +85,12 @@ struct LettersOf<REFERENCE> {
   }};
 };
 
+/// The letters, names and words of TRANSDUCER_TYPE.
 template <>
 struct LettersOf<TRANSDUCER_TYPE> {
+  /// The name of the unknown enumerator, which has no letter.
   static constexpr const char* kUnknownName = "TRANSDUCER_UNKNOWN";
+  /// Every enumerator that has a letter.
   static constexpr std::array<Letter<TRANSDUCER_TYPE>, 10> kLetters{{
       {TRANSDUCER_A, "A", "TRANSDUCER_A", "angular displacement"},
       {TRANSDUCER_D, "D", "TRANSDUCER_D", "linear displacement"},
@@ -86,9 +105,12 @@ struct LettersOf<TRANSDUCER_TYPE> {
   }};
 };
 
+/// The letters, names and words of COMMUNICATIONS_MODE.
 template <>
 struct LettersOf<COMMUNICATIONS_MODE> {
+  /// The name of the unknown enumerator, which has no letter.
   static constexpr const char* kUnknownName = "COMM_UNKNOWN";
+  /// Every enumerator that has a letter.
   static constexpr std::array<Letter<COMMUNICATIONS_MODE>, 10> kLetters{{
       {COMM_d, "d", "COMM_d", "simplex telephone"},
       {COMM_e, "e", "COMM_e", "duplex telephone"},

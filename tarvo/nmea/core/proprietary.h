@@ -13,6 +13,7 @@
 class PROPRIETARY : public TableDecoder<PROPRIETARY> {
  public:
   PROPRIETARY();
+  /// Copies every member, the container and the names included.
   PROPRIETARY(const PROPRIETARY&) = default;
   /// Copies the sentence only; the code and company stay until the next Parse.
   /// Copies the decoded members and their presence, not the names or the dispatcher.
@@ -24,8 +25,8 @@ class PROPRIETARY : public TableDecoder<PROPRIETARY> {
   /// The field table Parse, Write, Empty, assignment and the member walk are made from.
   static const tarvo::nmea::FieldTable<PROPRIETARY>& Fields();
 
-  CManufacturerTable Manufacturers;
-  std::string SentenceText;
-  std::string ManufacturerCode;
-  std::string CompanyName;
+  CManufacturerTable Manufacturers;  ///< the manufacturer codes the company is looked up in
+  std::string SentenceText;          ///< the whole sentence as received, its trailer included
+  std::string ManufacturerCode;      ///< the three-letter manufacturer code after "$P"
+  std::string CompanyName;  ///< the company of ManufacturerCode; empty when it is not known
 };

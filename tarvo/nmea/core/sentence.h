@@ -18,7 +18,7 @@ class LATLONG;
 class CSENTENCE {
  public:
   CSENTENCE() = default;
-  CSENTENCE(const CSENTENCE&) = default;
+  CSENTENCE(const CSENTENCE&) = default;  ///< copies every member
   virtual ~CSENTENCE() = default;
 
   /// Field `field` as a truth value: "A" is NMEA_TRUE, "V" NMEA_FALSE, anything else unknown.

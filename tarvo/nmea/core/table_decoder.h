@@ -100,7 +100,8 @@ class TableRecord {
 
  protected:
   TableRecord() = default;
-  TableRecord(const TableRecord&) = default;
+  TableRecord(const TableRecord&) = default;  ///< copies the members and the presence record
+  /// Copies the members and the presence record.
   TableRecord& operator=(const TableRecord&) = default;
 
  private:

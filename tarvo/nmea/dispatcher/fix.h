@@ -27,18 +27,21 @@ struct Fix {
   std::optional<int> FixMode;                   ///< GSA: 1 no fix, 2 2-D, 3 3-D
   std::optional<int> SatellitesUsed;            ///< GGA's count, else the GSA lists' sum
   std::optional<int> SatellitesInView;          ///< GSV, summed over the systems
-  std::optional<double> PositionDilution;
-  std::optional<double> HorizontalDilution;
-  std::optional<double> VerticalDilution;
-  std::optional<double> RangeRms;  ///< GST: one standard deviation, in meters
+  std::optional<double> PositionDilution;       ///< position (3-D) dilution of precision (GSA)
+  std::optional<double> HorizontalDilution;     ///< horizontal dilution of precision (GGA or GSA)
+  std::optional<double> VerticalDilution;       ///< vertical dilution of precision (GSA)
+  std::optional<double> RangeRms;               ///< GST: one standard deviation, in meters
+  /// GST: standard deviation of the error ellipse's semi-major axis.
   std::optional<double> SemiMajorErrorMeters;
+  /// GST: standard deviation of the error ellipse's semi-minor axis.
   std::optional<double> SemiMinorErrorMeters;
+  /// GST: the semi-major axis' orientation, degrees from true north.
   std::optional<double> SemiMajorOrientationDegrees;
-  std::optional<double> LatitudeErrorMeters;
-  std::optional<double> LongitudeErrorMeters;
-  std::optional<double> AltitudeErrorMeters;
-  std::optional<double> SpeedMetersPerSecond;      ///< over ground
-  std::optional<double> TrackDegreesTrue;          ///< course over ground
+  std::optional<double> LatitudeErrorMeters;   ///< GST: standard deviation of the latitude error
+  std::optional<double> LongitudeErrorMeters;  ///< GST: standard deviation of the longitude error
+  std::optional<double> AltitudeErrorMeters;   ///< GST: standard deviation of the altitude error
+  std::optional<double> SpeedMetersPerSecond;  ///< over ground
+  std::optional<double> TrackDegreesTrue;      ///< course over ground
   std::optional<double> MagneticVariationDegrees;  ///< east positive (RMC)
   std::optional<double> DifferentialAgeSeconds;    ///< GGA
   std::optional<int> DifferentialStationId;        ///< GGA

@@ -35,6 +35,7 @@ class FixEpoch {
   /// Takes the sentence the dispatcher's last Parse took in; returns the fix of the epoch
   /// before when this sentence began a new one. Sentences that say nothing of a fix pass.
   std::optional<Fix> Take(const CNMEA0183& nmea);
+  /// As the other Take, for the sentence `decoder` has just read.
   std::optional<Fix> Take(const RESPONSE& decoder);
   /// The epoch under way, if it holds anything; the next sentence begins a new one.
   std::optional<Fix> Flush();

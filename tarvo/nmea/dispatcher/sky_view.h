@@ -12,21 +12,21 @@ namespace tarvo::nmea {
 
 /// One satellite of a sky view; a field the sentence left empty is absent.
 struct SkySatellite {
-  std::string System;  ///< of the talker: "GPS", "GLONASS", "Galileo", ... (gnss_words.h)
-  int Number = 0;
-  std::optional<int> Elevation;      ///< degrees
-  std::optional<int> Azimuth;        ///< degrees true
+  std::string System;            ///< of the talker: "GPS", "GLONASS", "Galileo", ... (gnss_words.h)
+  int Number = 0;                ///< satellite ID (PRN number) as the sentence gave it
+  std::optional<int> Elevation;  ///< degrees
+  std::optional<int> Azimuth;    ///< degrees true
   std::optional<int> SignalToNoise;  ///< dB-Hz; absent when the satellite is not tracked
   std::optional<int> SignalId;       ///< NMEA 4.10
 };
 
 /// The satellites one talker reported on one signal over one complete cycle of GSV messages.
 struct SatelliteView {
-  std::string Talker;  ///< "GP", "GL", "GA", ...
-  std::string System;
-  std::optional<int> SignalId;
-  int SatellitesInView = 0;  ///< as the cycle's messages declared it
-  std::vector<SkySatellite> Satellites;
+  std::string Talker;           ///< "GP", "GL", "GA", ...
+  std::string System;           ///< "GPS", "GLONASS", "Galileo", ... of the talker (gnss_words.h)
+  std::optional<int> SignalId;  ///< the GSV signal ID (NMEA 4.10); absent before it
+  int SatellitesInView = 0;     ///< as the cycle's messages declared it
+  std::vector<SkySatellite> Satellites;  ///< the satellites, in the order the messages gave them
 };
 
 /// Gathers GSV messages into one view per talker and signal. A cycle of any number of messages
@@ -38,13 +38,14 @@ class SkyViewGatherer {
   /// Bounds on memory whatever the input: satellites beyond these are dropped, as are views
   /// and cycles of further talkers and signals.
   static constexpr std::size_t kMaxSatellitesPerView = 64;
-  static constexpr std::size_t kMaxViews = 32;
+  static constexpr std::size_t kMaxViews = 32;  ///< the most views, and cycles under way, kept
 
   /// Takes the message `gsv` has just read from `data` (the sentence without its checksum);
   /// returns the view the message completed (valid until the next Take or Clear), or null.
   const SatelliteView* Take(const GSV& gsv, const CSENTENCE& data);
   /// The complete views, by talker and then signal id (no signal id first).
   const std::vector<SatelliteView>& Views() const { return views_; }
+  /// Forgets every view and the cycles under way.
   void Clear();
 
  private:

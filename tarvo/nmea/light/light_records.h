@@ -8,20 +8,21 @@ class CRMCResponse {
  public:
   CRMCResponse() { Empty(); }
   ~CRMCResponse() { Empty(); }
-  CRMCResponse(const CRMCResponse&) = default;
-  CRMCResponse& operator=(const CRMCResponse&) = default;
+  CRMCResponse(const CRMCResponse&) = default;             ///< copies every member
+  CRMCResponse& operator=(const CRMCResponse&) = default;  ///< copies every member
 
+  /// Sets every member to 0 or unknown.
   void Empty();
   /// 1 when filled; 0 when the checksum is wrong or missing, leaving every member unchanged.
   int Parse(const CNmeaSentence& sentence);
 
-  NMEA_TIME FixTime;
-  NMEA_DATE FixDate;
-  _NMEA0183_BOOLEAN Status;
-  NMEA_LATITUDE Latitude;
-  NMEA_LONGITUDE Longitude;
-  double SpeedKnots;
-  double TrackDegreesTrue;
+  NMEA_TIME FixTime;         ///< UTC time of the fix
+  NMEA_DATE FixDate;         ///< UTC date of the fix
+  _NMEA0183_BOOLEAN Status;  ///< A (True): data valid; V (False): receiver warning
+  NMEA_LATITUDE Latitude;    ///< latitude of the fix
+  NMEA_LONGITUDE Longitude;  ///< longitude of the fix
+  double SpeedKnots;         ///< speed over ground, knots
+  double TrackDegreesTrue;   ///< track made good, degrees true
 };
 
 /// A few values of a GGA sentence, filled by the light reader. A sentence without a checksum
@@ -30,14 +31,15 @@ class CGGAResponse {
  public:
   CGGAResponse() { Empty(); }
   ~CGGAResponse() { Empty(); }
-  CGGAResponse(const CGGAResponse&) = default;
-  CGGAResponse& operator=(const CGGAResponse&) = default;
+  CGGAResponse(const CGGAResponse&) = default;             ///< copies every member
+  CGGAResponse& operator=(const CGGAResponse&) = default;  ///< copies every member
 
+  /// Sets every member to 0 or unknown.
   void Empty();
   /// 1 when filled; 0 when the checksum is wrong, leaving every member unchanged.
   int Parse(const CNmeaSentence& sentence);
 
-  int FixQuality;
-  int SatellitesInUse;
-  double AltitudeMeters;
+  int FixQuality;  ///< 0 invalid, 1 GPS fix, 2 DGPS, 4 RTK fixed, 5 RTK float, 6 estimated, ...
+  int SatellitesInUse;    ///< number of satellites used in the fix
+  double AltitudeMeters;  ///< antenna altitude above mean sea level, metres
 };

@@ -9,32 +9,36 @@
 
 /// Value records of the light reader.
 struct NMEA_TIME {
-  unsigned short Hour;
-  unsigned short Minute;
-  unsigned short Second;
+  unsigned short Hour;    ///< 0 to 23
+  unsigned short Minute;  ///< 0 to 59
+  unsigned short Second;  ///< 0 to 59
 };
 
+/// A date, as the light reader reads ddmmyy.
 struct NMEA_DATE {
-  unsigned short Year;  ///< full year
-  unsigned short Month;
-  unsigned short Day;
+  unsigned short Year;   ///< full year
+  unsigned short Month;  ///< 1 to 12
+  unsigned short Day;    ///< 1 to 31
 };
 
+/// An angle in degrees, minutes, seconds and hundredths of a second, without a sign.
 struct NMEA_ANGLE {
-  unsigned short Degrees;
-  unsigned short Minutes;
-  unsigned short Seconds;
+  unsigned short Degrees;     ///< whole degrees
+  unsigned short Minutes;     ///< whole minutes of arc
+  unsigned short Seconds;     ///< whole seconds of arc
   unsigned short Hundredths;  ///< of a second
 };
 
+/// A latitude: its angle and hemisphere.
 struct NMEA_LATITUDE {
-  NMEA_ANGLE Angle;
-  NORTHSOUTH Hemisphere;
+  NMEA_ANGLE Angle;       ///< the size of the angle
+  NORTHSOUTH Hemisphere;  ///< N or S
 };
 
+/// A longitude: its angle and hemisphere.
 struct NMEA_LONGITUDE {
-  NMEA_ANGLE Angle;
-  _eastwest Hemisphere;
+  NMEA_ANGLE Angle;      ///< the size of the angle
+  _eastwest Hemisphere;  ///< E or W
 };
 
 /// The fields of one sentence text, read through an index of where they start: what
@@ -47,18 +51,34 @@ class NmeaSentenceFields {
   NmeaSentenceFields(std::string_view text, const std::uint16_t* starts, int indexed, bool complete)
       : text_(text), starts_(starts), indexed_(indexed), complete_(complete) {}
 
+  /// Field `field` as text, field 0 being the address ("GPRMC"); empty past the last field.
   std::string_view Field(int field) const;
+  /// Field `field` as a whole number; 0 when empty or not a number.
   int Integer(int field) const;
+  /// Field `field` as a number; 0 when empty or not a number.
   double Double(int field) const;
+  /// Field `field` as a truth value: "A" NMEA_TRUE, "V" NMEA_FALSE, anything else unknown.
   _NMEA0183_BOOLEAN Boolean(int field) const;
+  /// Field `field` as a hemisphere: "N" or "S", anything else unknown.
   NORTHSOUTH NorthOrSouth(int field) const;
+  /// Field `field` as a hemisphere: "E" or "W", anything else unknown.
   _eastwest EastOrWest(int field) const;
+  /// Field `field` as a time hhmmss; all 0 when it is shorter than six characters.
   NMEA_TIME Time(int field) const;
+  /// Field `field` as a date ddmmyy, years 80 to 99 in the 1900s; all 0 when shorter than six
+  /// characters.
   NMEA_DATE Date(int field) const;
+  /// Field `field` as an angle ddmm.mmmm (or dddmm.mmmm), its sign dropped; all 0 without a decimal
+  /// point.
   NMEA_ANGLE Angle(int field) const;
+  /// The angle of field `angle_field` with the hemisphere of field `hemisphere_field`.
   NMEA_LATITUDE Latitude(int angle_field, int hemisphere_field) const;
+  /// The angle of field `angle_field` with the hemisphere of field `hemisphere_field`.
   NMEA_LONGITUDE Longitude(int angle_field, int hemisphere_field) const;
+  /// Whether the checksum digits in field `field` disagree with the sentence: NMEA_TRUE,
+  /// NMEA_FALSE, or unknown when the field is empty.
   _NMEA0183_BOOLEAN IsChecksumBad(int field) const;
+  /// The number of the field after the "*", or 0 when the sentence has none.
   int ChecksumFieldNumber() const;
 
  private:
@@ -73,39 +93,61 @@ class NmeaSentenceFields {
 /// fields, so the checksum digits are the field after the last data field.
 class CNmeaSentence {
  public:
+  /// The sentence `text`, a whole line, its fields indexed once.
   explicit CNmeaSentence(const std::string& text);
-  CNmeaSentence(const CNmeaSentence&) = default;
-  CNmeaSentence& operator=(const CNmeaSentence&) = default;
+  CNmeaSentence(const CNmeaSentence&) = default;             ///< copies every member
+  CNmeaSentence& operator=(const CNmeaSentence&) = default;  ///< copies every member
   ~CNmeaSentence() = default;
 
+  /// Field `field` as text, field 0 being the address ("GPRMC"); empty past the last field.
   std::string Field(int field) const;
+  /// Field `field` as a whole number; 0 when empty or not a number.
   int Integer(int field) const;
+  /// Field `field` as a number; 0 when empty or not a number.
   double Double(int field) const;
+  /// Field `field` as a truth value: "A" NMEA_TRUE, "V" NMEA_FALSE, anything else unknown.
   _NMEA0183_BOOLEAN Boolean(int field) const;
+  /// Field `field` as a hemisphere: "N" or "S", anything else unknown.
   NORTHSOUTH NorthOrSouth(int field) const;
+  /// Field `field` as a hemisphere: "E" or "W", anything else unknown.
   _eastwest EastOrWest(int field) const;
+  /// Field `field` as a time hhmmss; all 0 when it is shorter than six characters.
   NMEA_TIME Time(int field) const;
+  /// Field `field` as a date ddmmyy, years 80 to 99 in the 1900s; all 0 when shorter than six
+  /// characters.
   NMEA_DATE Date(int field) const;
+  /// Field `field` as an angle ddmm.mmmm (or dddmm.mmmm), its sign dropped; all 0 without a decimal
+  /// point.
   NMEA_ANGLE Angle(int field) const;
+  /// Whether the checksum digits in field `field` disagree with the sentence: NMEA_TRUE,
+  /// NMEA_FALSE, or unknown when the field is empty.
   _NMEA0183_BOOLEAN IsChecksumBad(int field) const;
 
+  /// The angle of field `angle_field` with the hemisphere of field `hemisphere_field`.
   NMEA_LATITUDE Latitude(int angle_field, int hemisphere_field) const;
+  /// The angle of field `angle_field` with the hemisphere of field `hemisphere_field`.
   NMEA_LONGITUDE Longitude(int angle_field, int hemisphere_field) const;
+  /// The checksum of Text: the exclusive-or of every character after the "$" up to the "*" or line
+  /// end.
   unsigned char ComputeChecksum() const;
   /// The number of the field after the "*", or 0 when the sentence has none.
   int ChecksumFieldNumber() const;
   /// The fields of Text as it is now, for reading many of them.
   NmeaSentenceFields Fields() const;
 
+  /// `angle` counted in hundredths of a second of arc.
   static unsigned long NmeaAngleToHundrethsOfSeconds(const NMEA_ANGLE angle);
+  /// `bearing`, degrees, in whole hundredths of a degree, the rest dropped.
   static unsigned long NmeaBearingToHundrethsOfDegrees(const double bearing);
 
-  std::string Text;
+  std::string Text;  ///< the sentence as given, its line end included when it had one
 
  protected:
   /// Field n as a view into Text, valid while Text is unchanged.
   std::string_view FieldView(int field) const;
+  /// The value of one hexadecimal digit, either case; 0 for any other character.
   static int HexDigitToInt(char digit);
+  /// `text` read as hexadecimal digits, other characters as 0, in 32 bits.
   static unsigned long HexValue(const std::string& text);
 
  private:

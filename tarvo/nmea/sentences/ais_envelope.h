@@ -18,6 +18,7 @@ namespace tarvo::nmea {
 template <class Decoder>
 class AisEnvelope : public TableDecoder<Decoder> {
  public:
+  /// The field table Parse, Write, Empty, assignment and the member walk are made from.
   static const FieldTable<Decoder>& Fields() {
     static const FieldTable<Decoder> table{
         IntegerField<Decoder, int>(&Decoder::FragmentCount, 1, "FragmentCount"),
@@ -46,14 +47,17 @@ class AisEnvelope : public TableDecoder<Decoder> {
            platform::Format(", %zu characters of payload, %d fill bits", Payload.size(), FillBits);
   }
 
-  int FragmentCount = 0;
-  int FragmentNumber = 0;
+  int FragmentCount = 0;   ///< how many sentences the AIS message is split into, 1 to 9
+  int FragmentNumber = 0;  ///< which of them this sentence is, from 1
+  /// Sequential message identifier joining the fragments, 0 to 9; absent for a one-sentence
+  /// message.
   std::optional<int> MessageId;
-  std::optional<std::string> Channel;
-  std::string Payload;
-  int FillBits = 0;
+  std::optional<std::string> Channel;  ///< radio channel, A or B (1 or 2 from some units)
+  std::string Payload;                 ///< the armored payload, six bits a character
+  int FillBits = 0;                    ///< fill bits added to the payload's last character, 0 to 5
 
  protected:
+  /// A decoder of the sentence type `mnemonic`.
   explicit AisEnvelope(const char* mnemonic) : TableDecoder<Decoder>(mnemonic) {
     this->TalkerId = "AI";  // the talker of AIS equipment
   }

@@ -14,7 +14,7 @@
 class APB : public TableDecoder<APB> {
  public:
   APB();
-  APB(const APB&) = default;
+  APB(const APB&) = default;  ///< copies every member, the container and the names included
   /// Copies the decoded members and their presence, not the names or the dispatcher.
   const APB& operator=(const APB& other) { return AssignMembers(other); }
 
@@ -23,16 +23,18 @@ class APB : public TableDecoder<APB> {
 
   _NMEA0183_BOOLEAN BlinkStatus = NMEA_UNKNOWN;      ///< NMEA_FALSE: blink or SNR warning
   _NMEA0183_BOOLEAN CycleLockStatus = NMEA_UNKNOWN;  ///< NMEA_FALSE: cycle lock warning
-  double TrackErrorSize = 0.0;
-  _leftright SteerDirection = LR_UNKNOWN;
-  std::string TrackErrorUnits;
+  double TrackErrorSize = 0.0;                       ///< cross-track error, in TrackErrorUnits
+  _leftright SteerDirection = LR_UNKNOWN;  ///< L or R: the way to steer to come back to the track
+  std::string TrackErrorUnits;             ///< unit of the cross-track error, N for nautical miles
+  /// True (A) when the arrival circle has been entered.
   _NMEA0183_BOOLEAN CircleEntered = NMEA_UNKNOWN;
+  /// True (A) when the perpendicular at the waypoint has been passed.
   _NMEA0183_BOOLEAN PerpendicularCrossed = NMEA_UNKNOWN;
-  double OriginBearing = 0.0;
-  std::string OriginBearingRef;
-  std::string DestinationID;
-  double PositionBearing = 0.0;
-  std::string PositionBearingRef;
-  double SteerHeading = 0.0;
-  std::string SteerHeadingRef;
+  double OriginBearing = 0.0;    ///< bearing from origin to destination, degrees
+  std::string OriginBearingRef;  ///< M (magnetic) or T (true) for OriginBearing
+  std::string DestinationID;     ///< destination waypoint identifier
+  double PositionBearing = 0.0;  ///< bearing from the present position to the destination, degrees
+  std::string PositionBearingRef;  ///< M (magnetic) or T (true) for PositionBearing
+  double SteerHeading = 0.0;       ///< heading to steer to the destination, degrees
+  std::string SteerHeadingRef;     ///< M (magnetic) or T (true) for SteerHeading
 };

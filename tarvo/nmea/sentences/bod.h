@@ -11,7 +11,7 @@
 class BOD : public tarvo::nmea::OriginDestinationBearing<BOD> {
  public:
   BOD();
-  BOD(const BOD&) = default;
+  BOD(const BOD&) = default;  ///< copies every member
   /// Copies the decoded members and their presence, not the names or the dispatcher.
   const BOD& operator=(const BOD& other) { return AssignMembers(other); }
 

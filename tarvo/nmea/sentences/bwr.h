@@ -9,7 +9,7 @@
 class BWR : public tarvo::nmea::WaypointBearingDistance<BWR> {
  public:
   BWR();
-  BWR(const BWR&) = default;
+  BWR(const BWR&) = default;  ///< copies every member
   /// Copies the decoded members and their presence, not the names or the dispatcher.
   const BWR& operator=(const BWR& other) { return AssignMembers(other); }
 };

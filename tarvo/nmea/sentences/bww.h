@@ -9,7 +9,7 @@
 class BWW : public tarvo::nmea::OriginDestinationBearing<BWW> {
  public:
   BWW();
-  BWW(const BWW&) = default;
+  BWW(const BWW&) = default;  ///< copies every member
   /// Copies the decoded members and their presence, not the names or the dispatcher.
   const BWW& operator=(const BWW& other) { return AssignMembers(other); }
 };

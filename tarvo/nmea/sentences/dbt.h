@@ -13,7 +13,7 @@ class DBT : public TableDecoder<DBT> {
   /// The field table Parse, Write, Empty, assignment and the member walk are made from.
   static const tarvo::nmea::FieldTable<DBT>& Fields();
 
-  double Feet = 0.0;
-  double Metres = 0.0;
-  double Fathoms = 0.0;
+  double Feet = 0.0;     ///< depth below the transducer, feet
+  double Metres = 0.0;   ///< depth below the transducer, metres
+  double Fathoms = 0.0;  ///< depth below the transducer, fathoms
 };

@@ -13,20 +13,22 @@
 class DCN : public TableDecoder<DCN> {
  public:
   DCN();
-  DCN(const DCN&) = default;
+  DCN(const DCN&) = default;  ///< copies every member, the container and the names included
   /// Copies the decoded members and their presence, not the names or the dispatcher.
   const DCN& operator=(const DCN& other) { return AssignMembers(other); }
 
   /// The field table Parse, Write, Empty, assignment and the member walk are made from.
   static const tarvo::nmea::FieldTable<DCN>& Fields();
 
-  int ChainId = 0;
-  DECCA_LINE RedLine;
-  DECCA_LINE GreenLine;
-  DECCA_LINE PurpleLine;
-  _NMEA0183_BOOLEAN RedLineUse = NMEA_UNKNOWN;
-  _NMEA0183_BOOLEAN GreenLineUse = NMEA_UNKNOWN;
-  _NMEA0183_BOOLEAN PurpleLineUse = NMEA_UNKNOWN;
-  double PositionUncertainty = 0.0;
+  int ChainId = 0;                                 ///< Decca chain identifier
+  DECCA_LINE RedLine;                              ///< red line of position
+  DECCA_LINE GreenLine;                            ///< green line of position
+  DECCA_LINE PurpleLine;                           ///< purple line of position
+  _NMEA0183_BOOLEAN RedLineUse = NMEA_UNKNOWN;     ///< True when the red line is used in the fix
+  _NMEA0183_BOOLEAN GreenLineUse = NMEA_UNKNOWN;   ///< True when the green line is used in the fix
+  _NMEA0183_BOOLEAN PurpleLineUse = NMEA_UNKNOWN;  ///< True when the purple line is used in the fix
+  double PositionUncertainty = 0.0;                ///< position uncertainty, nautical miles
+  /// Basis of the fix: 1 normal pattern, 2 lane identification pattern, 3 lane identification
+  /// transmissions.
   int FixBasis = 0;
 };

@@ -11,13 +11,14 @@
 class DPT : public TableDecoder<DPT> {
  public:
   DPT();
-  DPT(const DPT&) = default;
+  DPT(const DPT&) = default;  ///< copies every member, the container and the names included
   /// Copies the decoded members and their presence, not the names or the dispatcher.
   const DPT& operator=(const DPT& other) { return AssignMembers(other); }
 
   /// The field table Parse, Write, Empty, assignment and the member walk are made from.
   static const tarvo::nmea::FieldTable<DPT>& Fields();
 
-  double Depth = 0.0;
+  double Depth = 0.0;  ///< water depth below the transducer, metres
+  /// Transducer offset, metres: positive to the water line, negative to the keel.
   double TransducerOffset = 0.0;
 };

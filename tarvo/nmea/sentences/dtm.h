@@ -16,7 +16,7 @@
 class DTM : public TableDecoder<DTM> {
  public:
   DTM();
-  DTM(const DTM&) = default;
+  DTM(const DTM&) = default;  ///< copies every member, the container and the names included
   /// Copies the decoded members and their presence, not the names or the dispatcher.
   const DTM& operator=(const DTM& other) { return AssignMembers(other); }
 
@@ -24,12 +24,17 @@ class DTM : public TableDecoder<DTM> {
   /// The field table Parse, Write, Empty, assignment and the member walk are made from.
   static const tarvo::nmea::FieldTable<DTM>& Fields();
 
+  /// Local datum code: W84, W72, S85, P90, 999 user defined, or an IHO code.
   std::string LocalDatum;
-  std::optional<std::string> Subdivision;
+  std::optional<std::string> Subdivision;  ///< local datum subdivision code
+  /// Latitude offset from the reference datum, minutes.
   std::optional<double> LatitudeOffsetMinutes;
+  /// N or S: the direction of the latitude offset.
   NORTHSOUTH LatitudeOffsetHemisphere = NS_UNKNOWN;
+  /// Longitude offset from the reference datum, minutes.
   std::optional<double> LongitudeOffsetMinutes;
+  /// E or W: the direction of the longitude offset.
   _eastwest LongitudeOffsetHemisphere = EW_UNKNOWN;
-  std::optional<double> AltitudeOffsetMeters;
-  std::string ReferenceDatum;
+  std::optional<double> AltitudeOffsetMeters;  ///< altitude offset from the reference datum, metres
+  std::string ReferenceDatum;                  ///< reference datum code, W84 for WGS 84
 };

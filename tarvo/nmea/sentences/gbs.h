@@ -16,7 +16,7 @@
 class GBS : public TableDecoder<GBS> {
  public:
   GBS();
-  GBS(const GBS&) = default;
+  GBS(const GBS&) = default;  ///< copies every member, the container and the names included
   /// Copies the decoded members and their presence, not the names or the dispatcher.
   const GBS& operator=(const GBS& other) { return AssignMembers(other); }
 
@@ -24,15 +24,16 @@ class GBS : public TableDecoder<GBS> {
   /// The field table Parse, Write, Empty, assignment and the member walk are made from.
   static const tarvo::nmea::FieldTable<GBS>& Fields();
 
-  std::string UtcText;
-  platform::TimeValue FixTime;
-  std::optional<double> LatitudeErrorMeters;
-  std::optional<double> LongitudeErrorMeters;
-  std::optional<double> AltitudeErrorMeters;
-  std::optional<int> FailedSatellite;
+  std::string UtcText;                         ///< UTC time of day as sent, hhmmss.ss
+  platform::TimeValue FixTime;                 ///< the UTC time of day of UtcText as a time value
+  std::optional<double> LatitudeErrorMeters;   ///< expected error in latitude, metres
+  std::optional<double> LongitudeErrorMeters;  ///< expected error in longitude, metres
+  std::optional<double> AltitudeErrorMeters;   ///< expected error in altitude, metres
+  std::optional<int> FailedSatellite;          ///< satellite ID of the most likely failed satellite
+  /// Probability of missed detection for the most likely failed satellite.
   std::optional<double> MissedDetectionProbability;
-  std::optional<double> BiasMeters;
-  std::optional<double> BiasStandardDeviationMeters;
-  std::optional<int> SystemId;
-  std::optional<int> SignalId;
+  std::optional<double> BiasMeters;  ///< estimated bias of the most likely failed satellite, metres
+  std::optional<double> BiasStandardDeviationMeters;  ///< standard deviation of that bias, metres
+  std::optional<int> SystemId;                        ///< GNSS system ID (NMEA 4.10 and later)
+  std::optional<int> SignalId;                        ///< GNSS signal ID (NMEA 4.10 and later)
 };

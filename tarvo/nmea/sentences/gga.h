@@ -15,7 +15,7 @@
 class GGA : public TableDecoder<GGA> {
  public:
   GGA();
-  GGA(const GGA&) = default;
+  GGA(const GGA&) = default;  ///< copies every member, the container and the names included
   /// Copies the decoded members and their presence, not the names or the dispatcher.
   const GGA& operator=(const GGA& other) { return AssignMembers(other); }
 
@@ -23,16 +23,19 @@ class GGA : public TableDecoder<GGA> {
   /// The field table Parse, Write, Empty, assignment and the member walk are made from.
   static const tarvo::nmea::FieldTable<GGA>& Fields();
 
-  std::string UtcText;
-  platform::TimeValue FixTime;
-  LATLONG Position;
+  std::string UtcText;          ///< UTC time of day as sent, hhmmss.ss
+  platform::TimeValue FixTime;  ///< the UTC time of day of UtcText as a time value
+  LATLONG Position;             ///< latitude and longitude
+  /// 0 invalid, 1 GPS fix, 2 DGPS, 3 PPS, 4 RTK fixed, 5 RTK float, 6 estimated, 7 manual, 8
+  /// simulation.
   int FixQuality = 0;
-  int SatellitesInUse = 0;
-  double HorizontalDilution = 0.0;
-  double AltitudeMeters = 0.0;
+  int SatellitesInUse = 0;          ///< number of satellites used in the fix
+  double HorizontalDilution = 0.0;  ///< horizontal dilution of precision
+  double AltitudeMeters = 0.0;      ///< antenna altitude above mean sea level, metres
+  /// Geoid separation: the geoid above the WGS 84 ellipsoid, metres.
   double GeoidSeparationMeters = 0.0;
-  double DifferentialAgeSeconds = 0.0;
-  int DifferentialStationId = 0;
+  double DifferentialAgeSeconds = 0.0;  ///< age of the differential corrections, seconds
+  int DifferentialStationId = 0;        ///< differential reference station ID
   /// The moment of the fix: the time field on the stream's date (utc_field_rows.h); empty
   /// without a dispatcher that has seen a date.
   tarvo::nmea::OptionalUtcTime Utc;

@@ -10,18 +10,18 @@
 class GLC : public TableDecoder<GLC> {
  public:
   GLC();
-  GLC(const GLC&) = default;
+  GLC(const GLC&) = default;  ///< copies every member, the container and the names included
   /// Copies the decoded members and their presence, not the names or the dispatcher.
   const GLC& operator=(const GLC& other) { return AssignMembers(other); }
 
   /// The field table Parse, Write, Empty, assignment and the member walk are made from.
   static const tarvo::nmea::FieldTable<GLC>& Fields();
 
-  int GroupRepetitionInterval = 0;
-  TIME_DIFFERENCE Master;
-  TIME_DIFFERENCE TimeDifference1;
-  TIME_DIFFERENCE TimeDifference2;
-  TIME_DIFFERENCE TimeDifference3;
-  TIME_DIFFERENCE TimeDifference4;
-  TIME_DIFFERENCE TimeDifference5;
+  int GroupRepetitionInterval = 0;  ///< group repetition interval, tens of microseconds
+  TIME_DIFFERENCE Master;           ///< master station's time difference and status
+  TIME_DIFFERENCE TimeDifference1;  ///< first time difference and its status
+  TIME_DIFFERENCE TimeDifference2;  ///< second time difference and its status
+  TIME_DIFFERENCE TimeDifference3;  ///< third time difference and its status
+  TIME_DIFFERENCE TimeDifference4;  ///< fourth time difference and its status
+  TIME_DIFFERENCE TimeDifference5;  ///< fifth time difference and its status
 };

@@ -15,7 +15,7 @@
 class GLL : public TableDecoder<GLL> {
  public:
   GLL();
-  GLL(const GLL&) = default;
+  GLL(const GLL&) = default;  ///< copies every member, the container and the names included
   /// Copies the decoded members and their presence, not the names or the dispatcher.
   const GLL& operator=(const GLL& other) { return AssignMembers(other); }
 
@@ -23,10 +23,10 @@ class GLL : public TableDecoder<GLL> {
   /// The field table Parse, Write, Empty, assignment and the member walk are made from.
   static const tarvo::nmea::FieldTable<GLL>& Fields();
 
-  std::string UtcText;
-  platform::TimeValue FixTime;
-  _NMEA0183_BOOLEAN Status = NMEA_UNKNOWN;
-  LATLONG Position;
+  std::string UtcText;                      ///< UTC time of day as sent, hhmmss.ss
+  platform::TimeValue FixTime;              ///< the UTC time of day of UtcText as a time value
+  _NMEA0183_BOOLEAN Status = NMEA_UNKNOWN;  ///< A (True): data valid; V (False): warning, not valid
+  LATLONG Position;                         ///< latitude and longitude
   /// NMEA 2.3: how the fix was made, "A" autonomous, "D" differential, ... (gnss_words.h).
   std::optional<std::string> ModeIndicator;
   /// The moment of the fix: the time field on the stream's date (see utc_field_rows.h).

@@ -17,7 +17,7 @@
 class GNS : public TableDecoder<GNS> {
  public:
   GNS();
-  GNS(const GNS&) = default;
+  GNS(const GNS&) = default;  ///< copies every member, the container and the names included
   /// Copies the decoded members and their presence, not the names or the dispatcher.
   const GNS& operator=(const GNS& other) { return AssignMembers(other); }
 
@@ -29,15 +29,19 @@ class GNS : public TableDecoder<GNS> {
   /// field has no letter for it.
   char ModeOfSystem(int system_id) const;
 
-  std::string UtcText;
-  platform::TimeValue FixTime;
-  std::optional<LATLONG> Position;
+  std::string UtcText;              ///< UTC time of day as sent, hhmmss.ss
+  platform::TimeValue FixTime;      ///< the UTC time of day of UtcText as a time value
+  std::optional<LATLONG> Position;  ///< latitude and longitude; absent when there is no fix
+  /// A mode letter per constellation: N no fix, A autonomous, D differential, P precise, R RTK, F
+  /// float RTK, E estimated, M manual, S simulator.
   std::string ModeIndicators;
-  std::optional<int> SatellitesInUse;
-  std::optional<double> HorizontalDilution;
-  std::optional<double> AltitudeMeters;
+  std::optional<int> SatellitesInUse;        ///< number of satellites used in the fix
+  std::optional<double> HorizontalDilution;  ///< horizontal dilution of precision
+  std::optional<double> AltitudeMeters;      ///< antenna altitude above mean sea level, metres
+  /// Geoid separation: the geoid above the WGS 84 ellipsoid, metres.
   std::optional<double> GeoidSeparationMeters;
-  std::optional<double> DifferentialAgeSeconds;
-  std::optional<int> DifferentialStationId;
+  std::optional<double> DifferentialAgeSeconds;  ///< age of the differential corrections, seconds
+  std::optional<int> DifferentialStationId;      ///< differential reference station ID
+  /// Navigational status (NMEA 4.10): S safe, C caution, U unsafe, V not valid.
   std::optional<std::string> NavigationalStatus;
 };

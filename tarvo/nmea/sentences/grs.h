@@ -17,7 +17,7 @@
 class GRS : public TableDecoder<GRS> {
  public:
   GRS();
-  GRS(const GRS&) = default;
+  GRS(const GRS&) = default;  ///< copies every member, the container and the names included
   /// Copies the decoded members and their presence, not the names or the dispatcher.
   const GRS& operator=(const GRS& other) { return AssignMembers(other); }
 
@@ -25,10 +25,11 @@ class GRS : public TableDecoder<GRS> {
   /// The field table Parse, Write, Empty, assignment and the member walk are made from.
   static const tarvo::nmea::FieldTable<GRS>& Fields();
 
-  std::string UtcText;
-  platform::TimeValue FixTime;
-  std::optional<int> Mode;
+  std::string UtcText;          ///< UTC time of day as sent, hhmmss.ss
+  platform::TimeValue FixTime;  ///< the UTC time of day of UtcText as a time value
+  std::optional<int> Mode;  ///< 0: residuals used to compute the position; 1: recomputed after it
+  /// Range residual of each satellite, in the order of GSA, metres.
   std::array<std::optional<double>, 12> ResidualsMeters;
-  std::optional<int> SystemId;
-  std::optional<int> SignalId;
+  std::optional<int> SystemId;  ///< GNSS system ID (NMEA 4.10 and later)
+  std::optional<int> SignalId;  ///< GNSS signal ID (NMEA 4.10 and later)
 };

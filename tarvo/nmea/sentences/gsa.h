@@ -20,7 +20,7 @@
 class GSA : public TableDecoder<GSA> {
  public:
   GSA();
-  GSA(const GSA&) = default;
+  GSA(const GSA&) = default;  ///< copies every member, the container and the names included
   /// Copies the decoded members and their presence, not the names or the dispatcher.
   const GSA& operator=(const GSA& other) { return AssignMembers(other); }
 
@@ -28,12 +28,14 @@ class GSA : public TableDecoder<GSA> {
   /// The field table Parse, Write, Empty, assignment and the member walk are made from.
   static const tarvo::nmea::FieldTable<GSA>& Fields();
 
+  /// Selection mode: M (manual, forced 2D or 3D) or A (automatic), as its letter's code.
   int OperatingMode = 0;
-  int FixMode = 0;
+  int FixMode = 0;  ///< 1 no fix, 2 2D fix, 3 3D fix
+  /// PRN numbers of the satellites used in the fix, 0 for an empty slot.
   std::array<int, 12> SatelliteNumbers{};
-  double PositionDilution = 0.0;
-  double HorizontalDilution = 0.0;
-  double VerticalDilution = 0.0;
+  double PositionDilution = 0.0;    ///< position (3D) dilution of precision
+  double HorizontalDilution = 0.0;  ///< horizontal dilution of precision
+  double VerticalDilution = 0.0;    ///< vertical dilution of precision
   /// NMEA 4.10: 1 GPS, 2 GLONASS, 3 Galileo, 4 BeiDou, 5 QZSS, 6 NavIC.
   std::optional<int> SystemId;
 };

@@ -25,10 +25,11 @@
 ///     $GPGSV,3,3,09,25,,,40,1*6E
 class GSV : public TableDecoder<GSV> {
  public:
+  /// How many satellites one GSV sentence carries at the most.
   static constexpr int kGroupsPerMessage = 4;
 
   GSV();
-  GSV(const GSV&) = default;
+  GSV(const GSV&) = default;  ///< copies every member, the container and the names included
   /// Copies the decoded members and their presence, not the names or the dispatcher.
   const GSV& operator=(const GSV& other) { return AssignMembers(other); }
 
@@ -41,10 +42,10 @@ class GSV : public TableDecoder<GSV> {
   /// short), not counting a signal id.
   static int GroupsCarried(const CSENTENCE& sentence);
 
-  int NumberOfMessages = 0;
-  int MessageNumber = 0;
-  int SatellitesInView = 0;
-  std::array<SATELLITE_INFO, 13> Satellites;
+  int NumberOfMessages = 0;                   ///< how many GSV sentences the cycle takes
+  int MessageNumber = 0;                      ///< which of them this sentence is, from 1
+  int SatellitesInView = 0;                   ///< total number of satellites in view
+  std::array<SATELLITE_INFO, 13> Satellites;  ///< the cycle so far, four slots a message
   /// NMEA 4.10: the signal the satellites were tracked on, per system (GPS 1 L1 C/A, 6 L2 CL,
   /// 7 L2 CM, 8 L5; Galileo 1 E5a, 2 E5b, 7 E1; ...); written in hexadecimal.
   std::optional<int> SignalId;

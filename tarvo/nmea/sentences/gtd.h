@@ -14,12 +14,13 @@
 class GTD : public TableDecoder<GTD> {
  public:
   GTD();
-  GTD(const GTD&) = default;
+  GTD(const GTD&) = default;  ///< copies every member, the container and the names included
   /// Copies the decoded members and their presence, not the names or the dispatcher.
   const GTD& operator=(const GTD& other) { return AssignMembers(other); }
 
   /// The field table Parse, Write, Empty, assignment and the member walk are made from.
   static const tarvo::nmea::FieldTable<GTD>& Fields();
 
+  /// Up to five Loran-C time differences, microseconds, as sent.
   std::array<std::string, 5> TimeDifferences;
 };

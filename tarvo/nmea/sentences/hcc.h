@@ -11,7 +11,7 @@
 class HCC : public TableDecoder<HCC> {
  public:
   HCC();
-  HCC(const HCC&) = default;
+  HCC(const HCC&) = default;  ///< copies every member, the container and the names included
   /// Copies the decoded members and their presence, not the names or the dispatcher.
   const HCC& operator=(const HCC& other) { return AssignMembers(other); }
 
@@ -19,5 +19,5 @@ class HCC : public TableDecoder<HCC> {
   /// The field table Parse, Write, Empty, assignment and the member walk are made from.
   static const tarvo::nmea::FieldTable<HCC>& Fields();
 
-  double CompassHeading = 0.0;
+  double CompassHeading = 0.0;  ///< compass heading, degrees
 };

@@ -11,7 +11,7 @@
 class HDM : public TableDecoder<HDM> {
  public:
   HDM();
-  HDM(const HDM&) = default;
+  HDM(const HDM&) = default;  ///< copies every member, the container and the names included
   /// Copies the decoded members and their presence, not the names or the dispatcher.
   const HDM& operator=(const HDM& other) { return AssignMembers(other); }
 
@@ -19,5 +19,5 @@ class HDM : public TableDecoder<HDM> {
   /// The field table Parse, Write, Empty, assignment and the member walk are made from.
   static const tarvo::nmea::FieldTable<HDM>& Fields();
 
-  double MagneticHeading = 0.0;
+  double MagneticHeading = 0.0;  ///< heading, degrees magnetic
 };

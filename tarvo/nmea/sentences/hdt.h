@@ -11,7 +11,7 @@
 class HDT : public TableDecoder<HDT> {
  public:
   HDT();
-  HDT(const HDT&) = default;
+  HDT(const HDT&) = default;  ///< copies every member, the container and the names included
   /// Copies the decoded members and their presence, not the names or the dispatcher.
   const HDT& operator=(const HDT& other) { return AssignMembers(other); }
 
@@ -19,5 +19,5 @@ class HDT : public TableDecoder<HDT> {
   /// The field table Parse, Write, Empty, assignment and the member walk are made from.
   static const tarvo::nmea::FieldTable<HDT>& Fields();
 
-  double TrueHeading = 0.0;
+  double TrueHeading = 0.0;  ///< heading, degrees true
 };

@@ -11,13 +11,13 @@
 class HSC : public TableDecoder<HSC> {
  public:
   HSC();
-  HSC(const HSC&) = default;
+  HSC(const HSC&) = default;  ///< copies every member, the container and the names included
   /// Copies the decoded members and their presence, not the names or the dispatcher.
   const HSC& operator=(const HSC& other) { return AssignMembers(other); }
 
   /// The field table Parse, Write, Empty, assignment and the member walk are made from.
   static const tarvo::nmea::FieldTable<HSC>& Fields();
 
-  double MagneticHeading = 0.0;
-  double TrueHeading = 0.0;
+  double MagneticHeading = 0.0;  ///< commanded heading, degrees magnetic
+  double TrueHeading = 0.0;      ///< commanded heading, degrees true
 };

@@ -14,17 +14,17 @@
 class IMA : public TableDecoder<IMA> {
  public:
   IMA();
-  IMA(const IMA&) = default;
+  IMA(const IMA&) = default;  ///< copies every member, the container and the names included
   /// Copies the decoded members and their presence, not the names or the dispatcher.
   const IMA& operator=(const IMA& other) { return AssignMembers(other); }
 
   /// The field table Parse, Write, Empty, assignment and the member walk are made from.
   static const tarvo::nmea::FieldTable<IMA>& Fields();
 
-  std::string VesselName;
-  std::string CallSign;
-  LATLONG Position;
-  double HeadingDegreesTrue = 0.0;
-  double HeadingDegreesMagnetic = 0.0;
-  double SpeedKnots = 0.0;
+  std::string VesselName;               ///< vessel name
+  std::string CallSign;                 ///< radio call sign
+  LATLONG Position;                     ///< latitude and longitude
+  double HeadingDegreesTrue = 0.0;      ///< heading, degrees true
+  double HeadingDegreesMagnetic = 0.0;  ///< heading, degrees magnetic
+  double SpeedKnots = 0.0;              ///< speed, knots
 };

@@ -15,7 +15,7 @@
 class MSS : public TableDecoder<MSS> {
  public:
   MSS();
-  MSS(const MSS&) = default;
+  MSS(const MSS&) = default;  ///< copies every member, the container and the names included
   /// Copies the decoded members and their presence, not the names or the dispatcher.
   const MSS& operator=(const MSS& other) { return AssignMembers(other); }
 
@@ -23,9 +23,9 @@ class MSS : public TableDecoder<MSS> {
   /// The field table Parse, Write, Empty, assignment and the member walk are made from.
   static const tarvo::nmea::FieldTable<MSS>& Fields();
 
-  std::optional<double> SignalStrength;
-  std::optional<double> SignalToNoiseRatio;
-  std::optional<double> BeaconFrequencyKilohertz;
-  std::optional<int> BitRate;
-  std::optional<int> Channel;
+  std::optional<double> SignalStrength;            ///< signal strength, dB referred to 1 uV/m
+  std::optional<double> SignalToNoiseRatio;        ///< signal-to-noise ratio, dB
+  std::optional<double> BeaconFrequencyKilohertz;  ///< beacon frequency, kHz
+  std::optional<int> BitRate;                      ///< beacon bit rate, bits per second
+  std::optional<int> Channel;                      ///< channel number
 };

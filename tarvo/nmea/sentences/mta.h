@@ -11,7 +11,8 @@
 class MTA : public tarvo::nmea::TemperatureDecoder {
  public:
   MTA();
-  MTA(const MTA&) = default;
+  MTA(const MTA&) = default;  ///< copies every member
+  /// Copies the decoded members and their presence, not the names or the dispatcher.
   const MTA& operator=(const MTA& other) {
     AssignMembers(other);
     return *this;

@@ -11,7 +11,8 @@
 class MTW : public tarvo::nmea::TemperatureDecoder {
  public:
   MTW();
-  MTW(const MTW&) = default;
+  MTW(const MTW&) = default;  ///< copies every member
+  /// Copies the decoded members and their presence, not the names or the dispatcher.
   const MTW& operator=(const MTW& other) {
     AssignMembers(other);
     return *this;

@@ -12,7 +12,7 @@
 class MWD : public TableDecoder<MWD> {
  public:
   MWD();
-  MWD(const MWD&) = default;
+  MWD(const MWD&) = default;  ///< copies every member, the container and the names included
   /// Copies the decoded members and their presence, not the names or the dispatcher.
   const MWD& operator=(const MWD& other) { return AssignMembers(other); }
 
@@ -20,8 +20,8 @@ class MWD : public TableDecoder<MWD> {
   /// The field table Parse, Write, Empty, assignment and the member walk are made from.
   static const tarvo::nmea::FieldTable<MWD>& Fields();
 
-  std::optional<double> DirectionTrueDegrees;
-  std::optional<double> DirectionMagneticDegrees;
-  std::optional<double> SpeedKnots;
-  std::optional<double> SpeedMetersPerSecond;
+  std::optional<double> DirectionTrueDegrees;      ///< wind direction, degrees true
+  std::optional<double> DirectionMagneticDegrees;  ///< wind direction, degrees magnetic
+  std::optional<double> SpeedKnots;                ///< wind speed, knots
+  std::optional<double> SpeedMetersPerSecond;      ///< wind speed, metres per second
 };

@@ -8,16 +8,16 @@
 /// Field numbers count from the record's first field in the OLN sentence.
 class OMEGA_LANES : public TableRecord<OMEGA_LANES> {
  public:
-  static constexpr int kFieldCount = 3;
+  static constexpr int kFieldCount = 3;  ///< how many fields the record takes
 
   OMEGA_LANES() { Empty(); }
-  OMEGA_LANES(const OMEGA_LANES&) = default;
-  OMEGA_LANES& operator=(const OMEGA_LANES&) = default;
+  OMEGA_LANES(const OMEGA_LANES&) = default;             ///< copies every member
+  OMEGA_LANES& operator=(const OMEGA_LANES&) = default;  ///< copies every member
 
   /// The field table Parse, Write, Empty, assignment and the member walk are made from.
   static const tarvo::nmea::FieldTable<OMEGA_LANES>& Fields();
 
-  std::string StationPair;
-  int FirstLane = 0;
-  int SecondLane = 0;
+  std::string StationPair;  ///< the two stations' letters
+  int FirstLane = 0;        ///< lane number of the first station
+  int SecondLane = 0;       ///< lane number of the second station
 };

@@ -13,6 +13,7 @@ namespace tarvo::nmea {
 template <class Decoder>
 class OriginDestinationBearing : public TableDecoder<Decoder> {
  public:
+  /// The field table Parse, Write, Empty, assignment and the member walk are made from.
   static const FieldTable<Decoder>& Fields() {
     static const FieldTable<Decoder> table{
         DoubleField<Decoder>(&Decoder::TrueBearing, 1, "TrueBearing"),
@@ -25,10 +26,10 @@ class OriginDestinationBearing : public TableDecoder<Decoder> {
     return table;
   }
 
-  double TrueBearing = 0.0;
-  double MagneticBearing = 0.0;
-  std::string DestinationID;
-  std::string OriginID;
+  double TrueBearing = 0.0;      ///< bearing, degrees true
+  double MagneticBearing = 0.0;  ///< bearing, degrees magnetic
+  std::string DestinationID;     ///< destination waypoint identifier
+  std::string OriginID;          ///< origin waypoint identifier
 
  protected:
   using TableDecoder<Decoder>::TableDecoder;

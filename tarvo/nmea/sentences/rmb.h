@@ -16,21 +16,22 @@
 class RMB : public TableDecoder<RMB> {
  public:
   RMB();
-  RMB(const RMB&) = default;
+  RMB(const RMB&) = default;  ///< copies every member, the container and the names included
   /// Copies the decoded members and their presence, not the names or the dispatcher.
   const RMB& operator=(const RMB& other) { return AssignMembers(other); }
 
   /// The field table Parse, Write, Empty, assignment and the member walk are made from.
   static const tarvo::nmea::FieldTable<RMB>& Fields();
 
-  _NMEA0183_BOOLEAN Status = NMEA_UNKNOWN;
-  double TrackError = 0.0;  ///< nautical miles
-  _leftright SteerDirection = LR_UNKNOWN;
-  std::string DestinationID;
-  std::string OriginID;
-  LATLONG DestinationPosition;
-  double DestinationRange = 0.0;    ///< nautical miles
-  double DestinationBearing = 0.0;  ///< degrees true
-  double ClosingSpeed = 0.0;        ///< knots
+  _NMEA0183_BOOLEAN Status = NMEA_UNKNOWN;  ///< A (True): data valid; V (False): warning, not valid
+  double TrackError = 0.0;                  ///< nautical miles
+  _leftright SteerDirection = LR_UNKNOWN;   ///< L or R: the way to steer to come back to the track
+  std::string DestinationID;                ///< destination waypoint identifier
+  std::string OriginID;                     ///< origin waypoint identifier
+  LATLONG DestinationPosition;              ///< latitude and longitude of the destination waypoint
+  double DestinationRange = 0.0;            ///< nautical miles
+  double DestinationBearing = 0.0;          ///< degrees true
+  double ClosingSpeed = 0.0;                ///< knots
+  /// A (True) when arrived: inside the arrival circle or past the perpendicular.
   _NMEA0183_BOOLEAN ArrivalStatus = NMEA_UNKNOWN;
 };

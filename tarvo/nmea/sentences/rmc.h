@@ -18,7 +18,7 @@
 class RMC : public TableDecoder<RMC> {
  public:
   RMC();
-  RMC(const RMC&) = default;
+  RMC(const RMC&) = default;  ///< copies every member, the container and the names included
   /// Copies the decoded members and their presence, not the names or the dispatcher.
   const RMC& operator=(const RMC& other) { return AssignMembers(other); }
 
@@ -28,15 +28,15 @@ class RMC : public TableDecoder<RMC> {
   /// " Mode: autonomous. Navigational status: safe.", of the fields the sentence had.
   std::string ModeAndStatusWords() const;
 
-  std::string UtcText;
-  platform::TimeValue FixTime;
-  _NMEA0183_BOOLEAN Status = NMEA_UNKNOWN;
-  LATLONG Position;
-  double SpeedKnots = 0.0;
-  double TrackDegreesTrue = 0.0;
-  std::string DateText;
-  double MagneticVariation = 0.0;
-  _eastwest VariationDirection = EW_UNKNOWN;
+  std::string UtcText;                      ///< UTC time of day as sent, hhmmss.ss
+  platform::TimeValue FixTime;              ///< the UTC time of day of UtcText as a time value
+  _NMEA0183_BOOLEAN Status = NMEA_UNKNOWN;  ///< A (True): data valid; V (False): warning, not valid
+  LATLONG Position;                         ///< latitude and longitude
+  double SpeedKnots = 0.0;                  ///< speed, knots
+  double TrackDegreesTrue = 0.0;            ///< track made good, degrees true
+  std::string DateText;                     ///< UTC date as sent, ddmmyy
+  double MagneticVariation = 0.0;  ///< magnetic variation, degrees; which way in VariationDirection
+  _eastwest VariationDirection = EW_UNKNOWN;  ///< E or W: the side the magnetic variation lies
   /// NMEA 2.3: how the fix was made, "A" autonomous, "D" differential, ... (gnss_words.h).
   std::optional<std::string> ModeIndicator;
   /// NMEA 4.10: "S" safe, "C" caution, "U" unsafe, "V" not valid.

@@ -13,7 +13,7 @@
 class ROT : public TableDecoder<ROT> {
  public:
   ROT();
-  ROT(const ROT&) = default;
+  ROT(const ROT&) = default;  ///< copies every member, the container and the names included
   /// Copies the decoded members and their presence, not the names or the dispatcher.
   const ROT& operator=(const ROT& other) { return AssignMembers(other); }
 
@@ -21,6 +21,6 @@ class ROT : public TableDecoder<ROT> {
   /// The field table Parse, Write, Empty, assignment and the member walk are made from.
   static const tarvo::nmea::FieldTable<ROT>& Fields();
 
-  double TurnRate = 0.0;
-  _NMEA0183_BOOLEAN Status = NMEA_UNKNOWN;
+  double TurnRate = 0.0;  ///< rate of turn, degrees per minute; negative turns to port
+  _NMEA0183_BOOLEAN Status = NMEA_UNKNOWN;  ///< A (True): data valid; V (False): warning, not valid
 };

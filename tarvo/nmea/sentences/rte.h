@@ -28,11 +28,12 @@ class RTE : public TableDecoder<RTE> {
   /// The field table Parse, Write, Empty, assignment and the member walk are made from.
   static const tarvo::nmea::FieldTable<RTE>& Fields();
 
-  double SentenceCount = 0.0;
-  double SentenceNumber = 0.0;
+  double SentenceCount = 0.0;   ///< how many RTE sentences the route takes
+  double SentenceNumber = 0.0;  ///< which of them this sentence is, from 1
+  /// As its letter's code: c (complete route) or w (working route, from the present leg).
   int RouteKind = 0;
-  std::string RouteID;
-  std::vector<std::string> WaypointList;
+  std::string RouteID;                    ///< route identifier
+  std::vector<std::string> WaypointList;  ///< waypoint identifiers of this sentence, in route order
 
   /// Longer than the routes receivers hold (a few tens to 250 points), small enough that a
   /// stream of route sentences cannot use memory without bound.

@@ -7,11 +7,11 @@
 /// not track it and leaves the field empty).
 class SATELLITE_INFO : public TableRecord<SATELLITE_INFO> {
  public:
-  static constexpr int kFieldCount = 4;
+  static constexpr int kFieldCount = 4;  ///< how many fields the record takes
 
   SATELLITE_INFO() { Empty(); }
-  SATELLITE_INFO(const SATELLITE_INFO&) = default;
-  SATELLITE_INFO& operator=(const SATELLITE_INFO&) = default;
+  SATELLITE_INFO(const SATELLITE_INFO&) = default;             ///< copies every member
+  SATELLITE_INFO& operator=(const SATELLITE_INFO&) = default;  ///< copies every member
   ~SATELLITE_INFO() override = default;
 
   /// The field table Parse, Write, Empty, assignment and the member walk are made from.
@@ -20,8 +20,8 @@ class SATELLITE_INFO : public TableRecord<SATELLITE_INFO> {
   /// text when it was read (an absent group reads so).
   bool IsEmpty() const;
 
-  int Number = 0;
-  int Elevation = 0;
-  int Azimuth = 0;
-  int SignalToNoise = -1;
+  int Number = 0;          ///< satellite ID (PRN number)
+  int Elevation = 0;       ///< elevation, degrees, 90 at the most
+  int Azimuth = 0;         ///< azimuth, degrees true, 0 to 359
+  int SignalToNoise = -1;  ///< signal-to-noise ratio, dB-Hz 0 to 99; -1 when not tracking
 };

@@ -15,14 +15,14 @@
 class SFI : public TableDecoder<SFI> {
  public:
   SFI();
-  SFI(const SFI&) = default;
+  SFI(const SFI&) = default;  ///< copies every member, the container and the names included
   /// Copies the decoded members and their presence, not the names or the dispatcher.
   const SFI& operator=(const SFI& other) { return AssignMembers(other); }
 
   /// The field table Parse, Write, Empty, assignment and the member walk are made from.
   static const tarvo::nmea::FieldTable<SFI>& Fields();
 
-  double TotalMessages = 0.0;
-  double MessageNumber = 0.0;
-  std::array<FREQUENCY_MODE, 6> Frequencies;
+  double TotalMessages = 0.0;                 ///< how many SFI sentences the list takes
+  double MessageNumber = 0.0;                 ///< which of them this sentence is, from 1
+  std::array<FREQUENCY_MODE, 6> Frequencies;  ///< the scanned frequencies and their modes
 };

@@ -11,7 +11,7 @@
 class TEP : public TableDecoder<TEP> {
  public:
   TEP();
-  TEP(const TEP&) = default;
+  TEP(const TEP&) = default;  ///< copies every member, the container and the names included
   /// Copies the decoded members and their presence, not the names or the dispatcher.
   const TEP& operator=(const TEP& other) { return AssignMembers(other); }
 
@@ -19,5 +19,5 @@ class TEP : public TableDecoder<TEP> {
   /// The field table Parse, Write, Empty, assignment and the member walk are made from.
   static const tarvo::nmea::FieldTable<TEP>& Fields();
 
-  double ElevationDegrees = 0.0;
+  double ElevationDegrees = 0.0;  ///< elevation of the satellite, degrees
 };

@@ -15,7 +15,7 @@
 class THS : public TableDecoder<THS> {
  public:
   THS();
-  THS(const THS&) = default;
+  THS(const THS&) = default;  ///< copies every member, the container and the names included
   /// Copies the decoded members and their presence, not the names or the dispatcher.
   const THS& operator=(const THS& other) { return AssignMembers(other); }
 
@@ -23,6 +23,7 @@ class THS : public TableDecoder<THS> {
   /// The field table Parse, Write, Empty, assignment and the member walk are made from.
   static const tarvo::nmea::FieldTable<THS>& Fields();
 
-  std::optional<double> TrueHeading;
+  std::optional<double> TrueHeading;  ///< heading, degrees true
+  /// A autonomous, E estimated (dead reckoning), M manual, S simulator, V not valid.
   std::string ModeIndicator;
 };

@@ -14,23 +14,23 @@
 class TRF : public TableDecoder<TRF> {
  public:
   TRF();
-  TRF(const TRF&) = default;
+  TRF(const TRF&) = default;  ///< copies every member, the container and the names included
   /// Copies the decoded members and their presence, not the names or the dispatcher.
   const TRF& operator=(const TRF& other) { return AssignMembers(other); }
 
   /// The field table Parse, Write, Empty, assignment and the member walk are made from.
   static const tarvo::nmea::FieldTable<TRF>& Fields();
 
-  std::string UtcText;
-  platform::TimeValue FixTime;
+  std::string UtcText;          ///< UTC time of day as sent, hhmmss.ss
+  platform::TimeValue FixTime;  ///< the UTC time of day of UtcText as a time value
   /// The moment of the time field in UTC (utc_field_rows.h).
   tarvo::nmea::OptionalUtcTime Utc;
-  std::string DateText;
-  LATLONG Position;
-  double ElevationAngle = 0.0;
-  double Iterations = 0.0;
-  double DopplerIntervals = 0.0;
-  double UpdateDistance = 0.0;
-  double SatelliteId = 0.0;
-  _NMEA0183_BOOLEAN Status = NMEA_UNKNOWN;
+  std::string DateText;                     ///< UTC date as sent, ddmmyy
+  LATLONG Position;                         ///< latitude and longitude
+  double ElevationAngle = 0.0;              ///< elevation angle of the satellite, degrees
+  double Iterations = 0.0;                  ///< number of iterations
+  double DopplerIntervals = 0.0;            ///< number of Doppler intervals
+  double UpdateDistance = 0.0;              ///< update distance, nautical miles
+  double SatelliteId = 0.0;                 ///< satellite ID
+  _NMEA0183_BOOLEAN Status = NMEA_UNKNOWN;  ///< A (True): data valid; V (False): warning, not valid
 };

@@ -15,7 +15,7 @@
 class TXT : public TableDecoder<TXT> {
  public:
   TXT();
-  TXT(const TXT&) = default;
+  TXT(const TXT&) = default;  ///< copies every member, the container and the names included
   /// Copies the decoded members and their presence, not the names or the dispatcher.
   const TXT& operator=(const TXT& other) { return AssignMembers(other); }
 
@@ -23,8 +23,8 @@ class TXT : public TableDecoder<TXT> {
   /// The field table Parse, Write, Empty, assignment and the member walk are made from.
   static const tarvo::nmea::FieldTable<TXT>& Fields();
 
-  int TotalMessages = 0;
-  int MessageNumber = 0;
-  int TextIdentifier = 0;
-  std::string Text;
+  int TotalMessages = 0;   ///< how many TXT sentences the text takes, 01 to 99
+  int MessageNumber = 0;   ///< which of them this sentence is, from 1
+  int TextIdentifier = 0;  ///< text identifier, 01 to 99, telling texts apart
+  std::string Text;        ///< the text, 61 characters at the most
 };

@@ -9,7 +9,7 @@
 class VDM : public tarvo::nmea::AisEnvelope<VDM> {
  public:
   VDM();
-  VDM(const VDM&) = default;
+  VDM(const VDM&) = default;  ///< copies every member
   /// Copies the decoded members and their presence, not the names or the dispatcher.
   const VDM& operator=(const VDM& other) { return AssignMembers(other); }
 

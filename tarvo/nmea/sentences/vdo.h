@@ -9,7 +9,7 @@
 class VDO : public tarvo::nmea::AisEnvelope<VDO> {
  public:
   VDO();
-  VDO(const VDO&) = default;
+  VDO(const VDO&) = default;  ///< copies every member
   /// Copies the decoded members and their presence, not the names or the dispatcher.
   const VDO& operator=(const VDO& other) { return AssignMembers(other); }
 

@@ -9,15 +9,15 @@
 class VHW : public TableDecoder<VHW> {
  public:
   VHW();
-  VHW(const VHW&) = default;
+  VHW(const VHW&) = default;  ///< copies every member, the container and the names included
   /// Copies the decoded members and their presence, not the names or the dispatcher.
   const VHW& operator=(const VHW& other) { return AssignMembers(other); }
 
   /// The field table Parse, Write, Empty, assignment and the member walk are made from.
   static const tarvo::nmea::FieldTable<VHW>& Fields();
 
-  double TrueHeading = 0.0;
-  double MagneticHeading = 0.0;
-  double SpeedKnots = 0.0;
-  double SpeedKilometersPerHour = 0.0;
+  double TrueHeading = 0.0;             ///< heading, degrees true
+  double MagneticHeading = 0.0;         ///< heading, degrees magnetic
+  double SpeedKnots = 0.0;              ///< speed, knots
+  double SpeedKilometersPerHour = 0.0;  ///< speed through the water, km/h
 };

@@ -14,7 +14,7 @@
 class VTG : public TableDecoder<VTG> {
  public:
   VTG();
-  VTG(const VTG&) = default;
+  VTG(const VTG&) = default;  ///< copies every member, the container and the names included
   /// Copies the decoded members and their presence, not the names or the dispatcher.
   const VTG& operator=(const VTG& other) { return AssignMembers(other); }
 
@@ -22,10 +22,10 @@ class VTG : public TableDecoder<VTG> {
   /// The field table Parse, Write, Empty, assignment and the member walk are made from.
   static const tarvo::nmea::FieldTable<VTG>& Fields();
 
-  double TrackDegreesTrue = 0.0;
-  double TrackDegreesMagnetic = 0.0;
-  double SpeedKnots = 0.0;
-  double SpeedKilometersPerHour = 0.0;
+  double TrackDegreesTrue = 0.0;        ///< track made good, degrees true
+  double TrackDegreesMagnetic = 0.0;    ///< track made good, degrees magnetic
+  double SpeedKnots = 0.0;              ///< speed, knots
+  double SpeedKilometersPerHour = 0.0;  ///< speed over ground, km/h
   /// NMEA 2.3: how the fix was made, "A" autonomous, "D" differential, ... (gnss_words.h).
   std::optional<std::string> ModeIndicator;
 };

@@ -11,12 +11,12 @@
 class VWE : public TableDecoder<VWE> {
  public:
   VWE();
-  VWE(const VWE&) = default;
+  VWE(const VWE&) = default;  ///< copies every member, the container and the names included
   /// Copies the decoded members and their presence, not the names or the dispatcher.
   const VWE& operator=(const VWE& other) { return AssignMembers(other); }
 
   /// The field table Parse, Write, Empty, assignment and the member walk are made from.
   static const tarvo::nmea::FieldTable<VWE>& Fields();
 
-  int Efficiency = 0;
+  int Efficiency = 0;  ///< wind track efficiency, percent
 };

@@ -15,6 +15,7 @@ namespace tarvo::nmea {
 template <class Decoder>
 class WaypointBearingDistance : public TableDecoder<Decoder> {
  public:
+  /// The field table Parse, Write, Empty, assignment and the member walk are made from.
   static const FieldTable<Decoder>& Fields() {
     static const FieldTable<Decoder> table{
         TextField<Decoder>(&Decoder::UtcText, 1, "UtcText"),
@@ -32,15 +33,15 @@ class WaypointBearingDistance : public TableDecoder<Decoder> {
     return table;
   }
 
-  std::string UtcText;
-  platform::TimeValue FixTime;
+  std::string UtcText;          ///< UTC time of day as sent, hhmmss.ss
+  platform::TimeValue FixTime;  ///< the UTC time of day of UtcText as a time value
   /// The moment of the time field in UTC (utc_field_rows.h).
   tarvo::nmea::OptionalUtcTime Utc;
-  double TrueBearing = 0.0;
-  double MagneticBearing = 0.0;
-  double Distance = 0.0;
-  std::string DestinationID;
-  LATLONG WaypointPosition;
+  double TrueBearing = 0.0;      ///< bearing, degrees true
+  double MagneticBearing = 0.0;  ///< bearing, degrees magnetic
+  double Distance = 0.0;         ///< distance to the waypoint, nautical miles
+  std::string DestinationID;     ///< destination waypoint identifier
+  LATLONG WaypointPosition;      ///< latitude and longitude of the waypoint
 
  protected:
   using TableDecoder<Decoder>::TableDecoder;

@@ -12,6 +12,7 @@ namespace tarvo::nmea {
 template <class Decoder>
 class WaypointDistance : public TableDecoder<Decoder> {
  public:
+  /// The field table Parse, Write, Empty, assignment and the member walk are made from.
   static const FieldTable<Decoder>& Fields() {
     static const FieldTable<Decoder> table{
         DoubleField<Decoder>(&Decoder::Distance, 1, "Distance"),
@@ -21,8 +22,8 @@ class WaypointDistance : public TableDecoder<Decoder> {
     return table;
   }
 
-  double Distance = 0.0;
-  std::string WaypointName;
+  double Distance = 0.0;     ///< distance to the waypoint, nautical miles
+  std::string WaypointName;  ///< waypoint identifier
 
  protected:
   using TableDecoder<Decoder>::TableDecoder;

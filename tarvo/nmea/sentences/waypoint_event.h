@@ -13,18 +13,21 @@ namespace tarvo::nmea {
 ///     $--ZFI,hhmmss.ss,hhmmss.ss,c--c*hh
 class WaypointEventDecoder : public TableDecoder<WaypointEventDecoder> {
  public:
+  /// The field table Parse, Write, Empty, assignment and the member walk are made from.
   static const FieldTable<WaypointEventDecoder>& Fields();
 
-  std::string UtcText;
-  platform::TimeValue FixTime;
+  std::string UtcText;          ///< UTC time of day as sent, hhmmss.ss
+  platform::TimeValue FixTime;  ///< the UTC time of day of UtcText as a time value
   /// The moment of the time field in UTC (utc_field_rows.h).
   tarvo::nmea::OptionalUtcTime Utc;
-  std::string EventText;
-  platform::TimeValue EventTime;
-  std::string WaypointName;
+  std::string EventText;          ///< time of the event as sent, hhmmss.ss
+  platform::TimeValue EventTime;  ///< the time of EventText as a time value
+  std::string WaypointName;       ///< waypoint identifier
 
  protected:
+  /// A decoder of the sentence type `mnemonic`.
   explicit WaypointEventDecoder(const char* mnemonic);
+  /// Copies every member, the container and the names included.
   WaypointEventDecoder(const WaypointEventDecoder&) = default;
 };
 

@@ -16,7 +16,9 @@
 class WAYPOINT_POSITION : public TableDecoder<WAYPOINT_POSITION> {
  public:
   WAYPOINT_POSITION();
+  /// Copies every member, the container and the names included.
   WAYPOINT_POSITION(const WAYPOINT_POSITION&) = default;
+  /// Copies the decoded members and their presence, not the names or the dispatcher.
   const WAYPOINT_POSITION& operator=(const WAYPOINT_POSITION& other) {
     return AssignMembers(other);
   }
@@ -25,10 +27,10 @@ class WAYPOINT_POSITION : public TableDecoder<WAYPOINT_POSITION> {
   /// The field table Parse, Write, Empty, assignment and the member walk are made from.
   static const tarvo::nmea::FieldTable<WAYPOINT_POSITION>& Fields();
 
-  std::string UtcText;
-  platform::TimeValue FixTime;
+  std::string UtcText;          ///< UTC time of day as sent, hhmmss.ss
+  platform::TimeValue FixTime;  ///< the UTC time of day of UtcText as a time value
   /// The moment of the time field in UTC (utc_field_rows.h).
   tarvo::nmea::OptionalUtcTime Utc;
-  LATLONG Position;
-  std::string WaypointName;
+  LATLONG Position;          ///< latitude and longitude
+  std::string WaypointName;  ///< waypoint identifier
 };

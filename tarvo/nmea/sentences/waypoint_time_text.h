@@ -12,17 +12,20 @@ namespace tarvo::nmea {
 ///     $--ZFO,hhmmss.ss,hhmmss.ss,c--c*hh
 class WaypointTimeTextDecoder : public TableDecoder<WaypointTimeTextDecoder> {
  public:
+  /// The field table Parse, Write, Empty, assignment and the member walk are made from.
   static const FieldTable<WaypointTimeTextDecoder>& Fields();
 
-  std::string UtcText;
-  platform::TimeValue FixTime;
+  std::string UtcText;          ///< UTC time of day as sent, hhmmss.ss
+  platform::TimeValue FixTime;  ///< the UTC time of day of UtcText as a time value
   /// The moment of the time field in UTC (utc_field_rows.h).
   tarvo::nmea::OptionalUtcTime Utc;
-  std::string EventText;
-  std::string WaypointName;
+  std::string EventText;     ///< the time as sent, hhmmss.ss
+  std::string WaypointName;  ///< waypoint identifier
 
  protected:
+  /// A decoder of the sentence type `mnemonic`.
   explicit WaypointTimeTextDecoder(const char* mnemonic);
+  /// Copies every member, the container and the names included.
   WaypointTimeTextDecoder(const WaypointTimeTextDecoder&) = default;
 };
 

@@ -11,13 +11,13 @@
 class WCV : public TableDecoder<WCV> {
  public:
   WCV();
-  WCV(const WCV&) = default;
+  WCV(const WCV&) = default;  ///< copies every member, the container and the names included
   /// Copies the decoded members and their presence, not the names or the dispatcher.
   const WCV& operator=(const WCV& other) { return AssignMembers(other); }
 
   /// The field table Parse, Write, Empty, assignment and the member walk are made from.
   static const tarvo::nmea::FieldTable<WCV>& Fields();
 
-  double ClosingSpeed = 0.0;
-  std::string WaypointName;
+  double ClosingSpeed = 0.0;  ///< velocity component towards the waypoint, knots
+  std::string WaypointName;   ///< waypoint identifier
 };

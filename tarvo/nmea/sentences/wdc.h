@@ -9,7 +9,7 @@
 class WDC : public tarvo::nmea::WaypointDistance<WDC> {
  public:
   WDC();
-  WDC(const WDC&) = default;
+  WDC(const WDC&) = default;  ///< copies every member
   /// Copies the decoded members and their presence, not the names or the dispatcher.
   const WDC& operator=(const WDC& other) { return AssignMembers(other); }
 };

@@ -9,7 +9,7 @@
 class WDR : public tarvo::nmea::WaypointDistance<WDR> {
  public:
   WDR();
-  WDR(const WDR&) = default;
+  WDR(const WDR&) = default;  ///< copies every member
   /// Copies the decoded members and their presence, not the names or the dispatcher.
   const WDR& operator=(const WDR& other) { return AssignMembers(other); }
 };

@@ -11,15 +11,15 @@
 class WNC : public TableDecoder<WNC> {
  public:
   WNC();
-  WNC(const WNC&) = default;
+  WNC(const WNC&) = default;  ///< copies every member, the container and the names included
   /// Copies the decoded members and their presence, not the names or the dispatcher.
   const WNC& operator=(const WNC& other) { return AssignMembers(other); }
 
   /// The field table Parse, Write, Empty, assignment and the member walk are made from.
   static const tarvo::nmea::FieldTable<WNC>& Fields();
 
-  double DistanceNM = 0.0;
-  double DistanceKM = 0.0;
-  std::string DestinationID;
-  std::string OriginID;
+  double DistanceNM = 0.0;    ///< distance between the waypoints, nautical miles
+  double DistanceKM = 0.0;    ///< distance between the waypoints, kilometres
+  std::string DestinationID;  ///< destination waypoint identifier
+  std::string OriginID;       ///< origin waypoint identifier
 };

@@ -12,13 +12,13 @@
 class WPL : public TableDecoder<WPL> {
  public:
   WPL();
-  WPL(const WPL&) = default;
+  WPL(const WPL&) = default;  ///< copies every member, the container and the names included
   /// Copies the decoded members and their presence, not the names or the dispatcher.
   const WPL& operator=(const WPL& other) { return AssignMembers(other); }
 
   /// The field table Parse, Write, Empty, assignment and the member walk are made from.
   static const tarvo::nmea::FieldTable<WPL>& Fields();
 
-  LATLONG Position;
-  std::string WaypointName;
+  LATLONG Position;          ///< latitude and longitude
+  std::string WaypointName;  ///< waypoint identifier
 };

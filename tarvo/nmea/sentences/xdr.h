@@ -22,5 +22,6 @@ class XDR : public TableDecoder<XDR> {
   /// The field table Parse, Write, Empty, assignment and the member walk are made from.
   static const tarvo::nmea::FieldTable<XDR>& Fields();
 
+  /// The readings, one a transducer, in sentence order.
   std::vector<std::unique_ptr<TRANSDUCER_READING>> ReadingList;
 };

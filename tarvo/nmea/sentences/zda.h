@@ -16,19 +16,19 @@
 class ZDA : public TableDecoder<ZDA> {
  public:
   ZDA();
-  ZDA(const ZDA&) = default;
+  ZDA(const ZDA&) = default;  ///< copies every member, the container and the names included
   /// Copies the decoded members and their presence, not the names or the dispatcher.
   const ZDA& operator=(const ZDA& other) { return AssignMembers(other); }
 
   /// The field table Parse, Write, Empty, assignment and the member walk are made from.
   static const tarvo::nmea::FieldTable<ZDA>& Fields();
 
-  std::string UtcText;
-  platform::TimeValue FixTime;
-  int Day = 0;
-  int Month = 0;
-  int Year = 0;
-  int LocalHourOffset = 0;
-  int LocalMinuteOffset = 0;
-  tarvo::nmea::OptionalUtcTime Utc;
+  std::string UtcText;               ///< UTC time of day as sent, hhmmss.ss
+  platform::TimeValue FixTime;       ///< the UTC time of day of UtcText as a time value
+  int Day = 0;                       ///< day of the month, 1 to 31
+  int Month = 0;                     ///< month, 1 to 12
+  int Year = 0;                      ///< year, four digits
+  int LocalHourOffset = 0;           ///< local zone hours, -13 to 13
+  int LocalMinuteOffset = 0;         ///< local zone minutes, 0 to 59, signed like the hours
+  tarvo::nmea::OptionalUtcTime Utc;  ///< the date and time together as UTC, when both are there
 };

@@ -9,7 +9,8 @@
 class ZFI : public tarvo::nmea::WaypointEventDecoder {
  public:
   ZFI();
-  ZFI(const ZFI&) = default;
+  ZFI(const ZFI&) = default;  ///< copies every member
+  /// Copies the decoded members and their presence, not the names or the dispatcher.
   const ZFI& operator=(const ZFI& other) {
     AssignMembers(other);
     return *this;

@@ -9,7 +9,8 @@
 class ZFO : public tarvo::nmea::WaypointTimeTextDecoder {
  public:
   ZFO();
-  ZFO(const ZFO&) = default;
+  ZFO(const ZFO&) = default;  ///< copies every member
+  /// Copies the decoded members and their presence, not the names or the dispatcher.
   const ZFO& operator=(const ZFO& other) {
     AssignMembers(other);
     return *this;

@@ -9,7 +9,8 @@
 class ZPI : public tarvo::nmea::WaypointEventDecoder {
  public:
   ZPI();
-  ZPI(const ZPI&) = default;
+  ZPI(const ZPI&) = default;  ///< copies every member
+  /// Copies the decoded members and their presence, not the names or the dispatcher.
   const ZPI& operator=(const ZPI& other) {
     AssignMembers(other);
     return *this;

@@ -9,7 +9,8 @@
 class ZTA : public tarvo::nmea::WaypointEventDecoder {
  public:
   ZTA();
-  ZTA(const ZTA&) = default;
+  ZTA(const ZTA&) = default;  ///< copies every member
+  /// Copies the decoded members and their presence, not the names or the dispatcher.
   const ZTA& operator=(const ZTA& other) {
     AssignMembers(other);
     return *this;

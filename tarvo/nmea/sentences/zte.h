@@ -9,7 +9,8 @@
 class ZTE : public tarvo::nmea::WaypointEventDecoder {
  public:
   ZTE();
-  ZTE(const ZTE&) = default;
+  ZTE(const ZTE&) = default;  ///< copies every member
+  /// Copies the decoded members and their presence, not the names or the dispatcher.
   const ZTE& operator=(const ZTE& other) {
     AssignMembers(other);
     return *this;

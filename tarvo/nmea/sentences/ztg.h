@@ -9,7 +9,8 @@
 class ZTG : public tarvo::nmea::WaypointTimeTextDecoder {
  public:
   ZTG();
-  ZTG(const ZTG&) = default;
+  ZTG(const ZTG&) = default;  ///< copies every member
+  /// Copies the decoded members and their presence, not the names or the dispatcher.
   const ZTG& operator=(const ZTG& other) {
     AssignMembers(other);
     return *this;

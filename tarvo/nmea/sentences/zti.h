@@ -9,7 +9,8 @@
 class ZTI : public tarvo::nmea::WaypointEventDecoder {
  public:
   ZTI();
-  ZTI(const ZTI&) = default;
+  ZTI(const ZTI&) = default;  ///< copies every member
+  /// Copies the decoded members and their presence, not the names or the dispatcher.
   const ZTI& operator=(const ZTI& other) {
     AssignMembers(other);
     return *this;

@@ -9,7 +9,8 @@
 class ZWP : public tarvo::nmea::WaypointEventDecoder {
  public:
   ZWP();
-  ZWP(const ZWP&) = default;
+  ZWP(const ZWP&) = default;  ///< copies every member
+  /// Copies the decoded members and their presence, not the names or the dispatcher.
   const ZWP& operator=(const ZWP& other) {
     AssignMembers(other);
     return *this;
