@@ -6,11 +6,11 @@
 
 namespace tarvo::ntrip {
 
-// Takes the body of an HTTP/1.1 response sent with "Transfer-Encoding: chunked", in whatever
-// blocks it arrives, and gives back the data of its chunks. A chunk size line is hex digits,
-// perhaps extensions after ';', then CR LF. A size line longer than kLongestSizeLine, a size
-// beyond kLargestChunk, a digit that is no hex digit or a chunk not followed by CR LF is a bad
-// stream: the decoder stops there and takes nothing more.
+/// Takes the body of an HTTP/1.1 response sent with "Transfer-Encoding: chunked", in whatever
+/// blocks it arrives, and gives back the data of its chunks. A chunk size line is hex digits,
+/// perhaps extensions after ';', then CR LF. A size line longer than kLongestSizeLine, a size
+/// beyond kLargestChunk, a digit that is no hex digit or a chunk not followed by CR LF is a bad
+/// stream: the decoder stops there and takes nothing more.
 class ChunkedDecoder {
  public:
   static constexpr std::size_t kLongestSizeLine = 256;
@@ -18,7 +18,7 @@ class ChunkedDecoder {
 
   enum State { kReading, kFinished, kBad };
 
-  // Appends the data the bytes complete to `data`; returns the state after them.
+  /// Appends the data the bytes complete to `data`; returns the state after them.
   State Feed(const std::uint8_t* bytes, std::size_t size, std::vector<std::uint8_t>& data);
   State CurrentState() const { return state_; }
 

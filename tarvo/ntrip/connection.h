@@ -8,38 +8,38 @@
 
 namespace tarvo::ntrip {
 
-// Where a caster is, and how to reach it.
+/// Where a caster is, and how to reach it.
 struct Endpoint {
   std::string host;
   int port = 2101;
-  // TLS, verified against the system's certificates and the host name; on by default for
-  // port 443.
+  /// TLS, verified against the system's certificates and the host name; on by default for
+  /// port 443.
   bool tls = false;
-  // A file of trusted certificates used instead of the system's (a private caster's own
-  // authority); empty: the system's.
+  /// A file of trusted certificates used instead of the system's (a private caster's own
+  /// authority); empty: the system's.
   std::string trusted_certificates;
 };
 
-// A TCP connection to a caster, over TLS when the endpoint says so. Reads and writes wait no
-// longer than they are told.
+/// A TCP connection to a caster, over TLS when the endpoint says so. Reads and writes wait no
+/// longer than they are told.
 class Connection {
  public:
   static constexpr long kClosed = 0;
   static constexpr long kFailed = -1;
   static constexpr long kNothingYet = -2;
 
-  // Connects (and for TLS completes the handshake and checks the certificate) within the
-  // time given; null with the reason in `error` when it cannot.
+  /// Connects (and for TLS completes the handshake and checks the certificate) within the
+  /// time given; null with the reason in `error` when it cannot.
   static std::unique_ptr<Connection> Open(const Endpoint& endpoint, std::chrono::milliseconds time,
                                           std::string& error);
   ~Connection();
   Connection(const Connection&) = delete;
   Connection& operator=(const Connection&) = delete;
 
-  // Up to `size` bytes, waiting at most `wait` for the first: the count, kClosed when the
-  // caster closed, kFailed (reason in Error) or kNothingYet.
+  /// Up to `size` bytes, waiting at most `wait` for the first: the count, kClosed when the
+  /// caster closed, kFailed (reason in Error) or kNothingYet.
   long Read(std::uint8_t* bytes, std::size_t size, std::chrono::milliseconds wait);
-  // Writes all the bytes within the time given; false (reason in Error) when it cannot.
+  /// Writes all the bytes within the time given; false (reason in Error) when it cannot.
   bool Write(const std::string& bytes, std::chrono::milliseconds time);
   const std::string& Error() const { return error_; }
 

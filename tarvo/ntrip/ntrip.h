@@ -1,6 +1,6 @@
 #pragma once
 
-// The NTRIP client library (Tarvo::ntrip): everything it exports.
+/// The NTRIP client library (Tarvo::ntrip): everything it exports.
 
 #include "tarvo/ntrip/chunked_decoder.h"
 #include "tarvo/ntrip/client.h"
