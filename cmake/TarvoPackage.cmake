@@ -31,3 +31,9 @@ endif()
 string(APPEND TARVO_PC_LIBS " -ltarvo_platform")
 configure_file(${PROJECT_SOURCE_DIR}/cmake/tarvo.pc.in ${PROJECT_BINARY_DIR}/tarvo.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/tarvo.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+# The NTRIP client has a file of its own, so that a program without it links no OpenSSL.
+if(TARGET tarvo_ntrip)
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/tarvo-ntrip.pc.in ${PROJECT_BINARY_DIR}/tarvo-ntrip.pc
+                 @ONLY)
+  install(FILES ${PROJECT_BINARY_DIR}/tarvo-ntrip.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+endif()
