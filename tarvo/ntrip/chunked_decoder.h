@@ -13,13 +13,18 @@ namespace tarvo::ntrip {
 /// stream: the decoder stops there and takes nothing more.
 class ChunkedDecoder {
  public:
+  /// The longest chunk size line (or trailer line) taken, in bytes, its line end excluded.
   static constexpr std::size_t kLongestSizeLine = 256;
+  /// The largest chunk taken, in bytes (1 MiB).
   static constexpr std::size_t kLargestChunk = 1 << 20;
 
+  /// kReading: more chunks may come; kFinished: the last (zero-size) chunk and the trailer's
+  /// empty line have come; kBad: the stream was malformed.
   enum State { kReading, kFinished, kBad };
 
   /// Appends the data the bytes complete to `data`; returns the state after them.
   State Feed(const std::uint8_t* bytes, std::size_t size, std::vector<std::uint8_t>& data);
+  /// The state after the bytes fed so far.
   State CurrentState() const { return state_; }
 
  private:

@@ -10,8 +10,8 @@ namespace tarvo::ntrip {
 
 /// Where a caster is, and how to reach it.
 struct Endpoint {
-  std::string host;
-  int port = 2101;
+  std::string host;  ///< the caster's host name or IP address
+  int port = 2101;   ///< the caster's TCP port; 2101 is the usual NTRIP port
   /// TLS, verified against the system's certificates and the host name; on by default for
   /// port 443.
   bool tls = false;
@@ -24,9 +24,9 @@ struct Endpoint {
 /// longer than they are told.
 class Connection {
  public:
-  static constexpr long kClosed = 0;
-  static constexpr long kFailed = -1;
-  static constexpr long kNothingYet = -2;
+  static constexpr long kClosed = 0;       ///< Read: the caster closed the connection
+  static constexpr long kFailed = -1;      ///< Read: the connection failed; Error says why
+  static constexpr long kNothingYet = -2;  ///< Read: no byte came within the wait
 
   /// Connects (and for TLS completes the handshake and checks the certificate) within the
   /// time given; null with the reason in `error` when it cannot.
@@ -41,6 +41,7 @@ class Connection {
   long Read(std::uint8_t* bytes, std::size_t size, std::chrono::milliseconds wait);
   /// Writes all the bytes within the time given; false (reason in Error) when it cannot.
   bool Write(const std::string& bytes, std::chrono::milliseconds time);
+  /// Why the last Read or Write failed; empty when none has.
   const std::string& Error() const { return error_; }
 
  private:

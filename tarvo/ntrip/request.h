@@ -8,13 +8,14 @@ namespace tarvo::ntrip {
 /// stream in chunks.
 enum class NtripRevision { k1, k2 };
 
+/// What a client asks a caster for: a mount point's stream, or the source table.
 struct Request {
-  std::string host;
-  int port = 2101;
-  std::string mount;  ///< empty: the source table
-  std::string user;   ///< empty: no Authorization line
-  std::string password;
-  NtripRevision revision = NtripRevision::k2;
+  std::string host;      ///< the caster's host, for the Host line (revision 2)
+  int port = 2101;       ///< the caster's TCP port, for the Host line (revision 2)
+  std::string mount;     ///< empty: the source table
+  std::string user;      ///< empty: no Authorization line
+  std::string password;  ///< the user's password, for Basic authorisation
+  NtripRevision revision = NtripRevision::k2;  ///< which NTRIP revision the request is written in
   std::string gga;  ///< a GGA sentence (CR LF included) sent with the request; empty: none
 };
 

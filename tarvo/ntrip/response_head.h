@@ -8,6 +8,7 @@ namespace tarvo::ntrip {
 
 /// What a caster's answer to a request says, read from its head.
 struct ResponseHead {
+  /// What kind of answer the head begins.
   enum Kind {
     kIncomplete,    ///< the head has not all arrived yet
     kStream,        ///< "ICY 200 OK" or "HTTP/1.x 200": the corrections follow
@@ -18,7 +19,7 @@ struct ResponseHead {
     kRefused,       ///< any other status
     kNotNtrip,      ///< a first line no caster sends, or a head longer than any caster's
   };
-  Kind kind = kIncomplete;
+  Kind kind = kIncomplete;    ///< what kind of answer it is
   int status = 0;             ///< the status number, 0 when there is none
   std::string status_line;    ///< the first line, without its line end
   bool chunked = false;       ///< Transfer-Encoding: chunked
