@@ -5,6 +5,7 @@
 #include "tarvo/ntrip/chunked_decoder.h"
 #include "tarvo/ntrip/client.h"
 #include "tarvo/ntrip/connection.h"
+#include "tarvo/ntrip/correction_stream.h"
 #include "tarvo/ntrip/password.h"
 #include "tarvo/ntrip/position_sentence.h"
 #include "tarvo/ntrip/request.h"

@@ -75,24 +75,13 @@ class RunningClient {
   std::thread runner_;
 };
 
-tarvo::ntrip::ClientSettings SettingsFor(const RunningCaster& caster) {
-  tarvo::ntrip::ClientSettings settings;
-  settings.endpoint = test_support::LocalEndpoint(caster.Port());
-  settings.mount = caster.Setup().mount;
-  settings.user = caster.Setup().user;
-  settings.password = caster.Setup().password;
-  settings.first_backoff = milliseconds(100);
-  settings.answer_time = seconds(5);
-  return settings;
-}
-
 class NtripClientAgainstStr2Str : public testing::TestWithParam<NtripRevision> {};
 
 TEST_P(NtripClientAgainstStr2Str, HandsOnWholeFramesAndCountsTheNoiseBetween) {
   const test_support::CorrectionFeed feed = test_support::MakeFeed("gpsd-rtcm3.log", kNoise);
   RunningCaster caster(CasterSetup{}, feed.bytes);
   ASSERT_TRUE(caster.Started());
-  tarvo::ntrip::ClientSettings settings = SettingsFor(caster);
+  tarvo::ntrip::ClientSettings settings = test_support::ClientSettingsFor(caster);
   settings.revision = GetParam();
   RunningClient running(settings);
   ASSERT_TRUE(running.WaitFor([](const ClientStatus& s) { return s.frames >= 20; }))
@@ -132,7 +121,7 @@ TEST(NtripClient, SendsTheReceiversPositionWhenTheMountPointWantsIt) {
   ASSERT_NE(mount_point, nullptr);
   ASSERT_TRUE(mount_point->wants_position);
 
-  tarvo::ntrip::ClientSettings settings = SettingsFor(caster);
+  tarvo::ntrip::ClientSettings settings = test_support::ClientSettingsFor(caster);
   settings.send_position = mount_point->wants_position;
   std::atomic<int> asked{0};
   settings.position = [&asked] {
@@ -172,7 +161,7 @@ TEST(NtripClient, ARefusedLoginOrMountPointEndsTheRunWithTheCastersAnswer) {
       {"NOSUCHMOUNT", caster.Setup().password, "it has no mount point \"NOSUCHMOUNT\""},
   };
   for (const Case& c : cases) {
-    tarvo::ntrip::ClientSettings settings = SettingsFor(caster);
+    tarvo::ntrip::ClientSettings settings = test_support::ClientSettingsFor(caster);
     settings.mount = c.mount;
     settings.password = c.password;
     RunningClient running(settings);
@@ -190,7 +179,7 @@ TEST(NtripClient, ARefusedLoginOrMountPointEndsTheRunWithTheCastersAnswer) {
 TEST(NtripClient, ReconnectsWithGrowingWaitsWhenTheCasterGoesAway) {
   RunningCaster caster(CasterSetup{}, test_support::MakeFeed("gpsd-rtcm3.log", "").bytes);
   ASSERT_TRUE(caster.Started());
-  RunningClient running(SettingsFor(caster));
+  RunningClient running(test_support::ClientSettingsFor(caster));
   ASSERT_TRUE(running.WaitFor([](const ClientStatus& s) { return s.frames > 0; }));
 
   // The caster dies mid-stream and stays away for a while: the client keeps trying, waiting

@@ -6,11 +6,11 @@
 #include <fstream>
 #include <iomanip>
 #include <iostream>
-#include <mutex>
 #include <sstream>
 #include <thread>
 
 #include "tarvo/ntrip/client.h"
+#include "tarvo/ntrip/correction_stream.h"
 #include "tarvo/ntrip/password.h"
 #include "tarvo/ntrip/position_sentence.h"
 #include "tarvo/receiver/receiving_port.h"
@@ -115,7 +115,7 @@ std::string StatusLine(const ClientStatus& status, double bytes_per_second) {
   return line.str();
 }
 
-// Where the corrections go: the receiver's port, or a file.
+// Where the corrections go: the receiver's port, or a file (standard output for "-" or none).
 class CorrectionOutput {
  public:
   bool Open(const NtripSettings& settings, std::ostream& err) {
@@ -135,19 +135,19 @@ class CorrectionOutput {
     }
     return true;
   }
-  // On the client's thread.
-  void Write(const std::vector<std::uint8_t>& frame) {
-    if (to_port_) {
-      if (port_.WriteWholeFrame(frame.data(), static_cast<int>(frame.size())) != 1) ++refused_;
-      return;
-    }
-    std::ostream& out = file_.is_open() ? static_cast<std::ostream&>(file_) : std::cout;
-    out.write(reinterpret_cast<const char*>(frame.data()),
-              static_cast<std::streamsize>(frame.size()));
-    out.flush();
+  tarvo::ntrip::CorrectionStream::FrameTaker Taker() {
+    if (to_port_) return tarvo::ntrip::CorrectionStream::IntoPort(port_);
+    return [this](const std::vector<std::uint8_t>& frame) {
+      std::ostream& out = file_.is_open() ? static_cast<std::ostream&>(file_) : std::cout;
+      out.write(reinterpret_cast<const char*>(frame.data()),
+                static_cast<std::streamsize>(frame.size()));
+      out.flush();
+      return static_cast<bool>(out);
+    };
   }
-  // On the main thread: keeps the receiver's latest GGA; false once the device went away.
-  bool Watch(std::chrono::milliseconds wait) {
+  // Passes the receiver's sentences on to the stream for its position; false once the device
+  // went away. Without a port it only waits.
+  bool Watch(std::chrono::milliseconds wait, tarvo::ntrip::CorrectionStream& stream) {
     if (!to_port_) {
       std::this_thread::sleep_for(wait);
       return true;
@@ -155,34 +155,23 @@ class CorrectionOutput {
     while (const std::optional<ReceivedPiece> piece = port_.Take(wait)) {
       wait = std::chrono::milliseconds(0);
       if (piece->kind == ReceivedPiece::kDeviceLost) return false;
-      if (piece->kind == ReceivedPiece::kSentence && piece->bytes.size() > 6 &&
-          piece->bytes.compare(3, 4, "GGA,") == 0) {
-        std::lock_guard lock(mutex_);
-        last_position_ = piece->bytes;
-      }
+      if (piece->kind != ReceivedPiece::kSentence) continue;
+      stream.NoteSentence(piece->bytes);
       ++sentences_;
     }
     return true;
-  }
-  std::string LastPosition() const {
-    std::lock_guard lock(mutex_);
-    return last_position_;
   }
   void Close() {
     if (to_port_) port_.Close();
   }
   bool ToPort() const { return to_port_; }
   std::size_t Sentences() const { return sentences_; }
-  std::size_t Refused() const { return refused_; }
 
  private:
   ReceivingPort port_;
   bool to_port_ = false;
   std::ofstream file_;
-  mutable std::mutex mutex_;
-  std::string last_position_;
   std::size_t sentences_ = 0;
-  std::atomic<std::size_t> refused_{0};
 };
 
 int ListTable(const tarvo::ntrip::Endpoint& endpoint, const NtripSettings& settings,
@@ -266,23 +255,15 @@ int RunNtrip(const NtripSettings& settings, std::ostream& out, std::ostream& err
 
   CorrectionOutput output;
   if (!output.Open(settings, err)) return 1;
-  client.position = [&output, &settings] {
-    std::string position = output.LastPosition();
-    if (position.empty() && settings.latitude && settings.longitude)
-      position = tarvo::ntrip::PositionSentence(*settings.latitude, *settings.longitude,
-                                                std::time(nullptr));
-    return position;
-  };
-
-  tarvo::ntrip::NtripClient ntrip_client(client);
-  std::atomic<bool> client_stop{false};
-  tarvo::ntrip::NtripClient::Outcome outcome = tarvo::ntrip::NtripClient::kStopped;
-  std::thread runner([&] {
-    outcome = ntrip_client.Run(client_stop, [&output](const std::vector<std::uint8_t>& frame, int) {
-      output.Write(frame);
-    });
-    client_stop = true;
-  });
+  // Until the receiver gives a GGA, the position given on the command line, if any.
+  if (settings.latitude && settings.longitude) {
+    client.position = [&settings] {
+      return tarvo::ntrip::PositionSentence(*settings.latitude, *settings.longitude,
+                                            std::time(nullptr));
+    };
+  }
+  tarvo::ntrip::CorrectionStream corrections(client, output.Taker());
+  corrections.Start();
 
   // The live line: rewritten in place on a terminal, one line a second elsewhere.
   const bool live = &err == &std::cerr && isatty(STDERR_FILENO);
@@ -291,16 +272,16 @@ int RunNtrip(const NtripSettings& settings, std::ostream& out, std::ostream& err
   std::size_t bytes_at_last_line = 0;
   std::string last_problem;
   bool device_lost = false;
-  while (!client_stop.load() && !stop.load()) {
+  while (!corrections.Ended() && !stop.load()) {
     if (settings.duration_seconds > 0 &&
         Clock::now() - start >= Milliseconds(settings.duration_seconds))
       break;
-    if (!output.Watch(std::chrono::milliseconds(100))) {
+    if (!output.Watch(std::chrono::milliseconds(100), corrections)) {
       err << kWho << ": " << settings.port.device << " went away\n";
       device_lost = true;
       break;
     }
-    const ClientStatus status = ntrip_client.Status();
+    const ClientStatus status = corrections.Status();
     if (status.last_problem != last_problem && status.state != ClientStatus::kRefused) {
       last_problem = status.last_problem;
       if (!last_problem.empty())
@@ -316,13 +297,12 @@ int RunNtrip(const NtripSettings& settings, std::ostream& out, std::ostream& err
       bytes_at_last_line = status.bytes;
     }
   }
-  client_stop = true;
-  runner.join();
+  corrections.Stop();
   output.Close();
   if (live) err << "\n";
 
-  const ClientStatus status = ntrip_client.Status();
-  if (outcome == tarvo::ntrip::NtripClient::kRefused) {
+  const ClientStatus status = corrections.Status();
+  if (corrections.Outcome() == tarvo::ntrip::NtripClient::kRefused) {
     err << kWho << ": the caster refused: " << status.caster_answer << "\n";
     return 1;
   }
@@ -332,8 +312,8 @@ int RunNtrip(const NtripSettings& settings, std::ostream& out, std::ostream& err
       << status.noise_bytes << " noise bytes, " << status.connections << " connections, "
       << status.positions_sent << " positions sent";
   if (output.ToPort())
-    err << "; " << output.Sentences() << " sentences from the receiver, " << output.Refused()
-        << " frames the port did not take";
+    err << "; " << output.Sentences() << " sentences from the receiver, "
+        << corrections.FramesNotTaken() << " frames the port did not take";
   err << "\n";
   return device_lost ? 1 : 0;
 }

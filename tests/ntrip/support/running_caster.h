@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "tarvo/ntrip/client.h"
 #include "tarvo/ntrip/connection.h"
 #include "tools/support/running_program.h"
 
@@ -148,5 +149,17 @@ class RunningCaster {
   std::atomic<bool> stop_feeding_{false};
   std::thread feeder_;
 };
+
+// Settings that reach the caster as its user, with short waits for a test.
+inline tarvo::ntrip::ClientSettings ClientSettingsFor(const RunningCaster& caster) {
+  tarvo::ntrip::ClientSettings settings;
+  settings.endpoint = LocalEndpoint(caster.Port());
+  settings.mount = caster.Setup().mount;
+  settings.user = caster.Setup().user;
+  settings.password = caster.Setup().password;
+  settings.first_backoff = std::chrono::milliseconds(100);
+  settings.answer_time = std::chrono::seconds(5);
+  return settings;
+}
 
 }  // namespace test_support
