@@ -12,6 +12,7 @@
 
 #include "tarvo/receiver/stream_splitter.h"
 #include "tarvo/receiver/tarvo_port.h"
+#include "tarvo/rtcm/frame.h"
 #include "tools/tarvo/device_protocol.h"
 #include "tools/tarvo/sentence_report.h"
 #include "tools/tarvo/simulator.h"
@@ -76,6 +77,24 @@ TEST(DeviceProtocol, AcknowledgesRadioRequestsInAnySplit) {
   DeviceProtocol protocol;
   EXPECT_EQ(protocol.Receive("\x01\x02\x03 an uninterpreted table"s), "");
   EXPECT_EQ(protocol.QuietPeriod(), std::string(1, DeviceProtocol::kAck));
+}
+
+// A pause inside a correction frame (a busy host writes it byte by byte) does not lose it; a
+// frame whose CRC fails is not counted, and the bytes after it are read again.
+TEST(DeviceProtocol, CountsCorrectionFramesAcrossPausesAndSkipsBadOnes) {
+  const std::vector<std::uint8_t> payload = {0x3E, 0xD0, 0x00, 0x01};
+  const std::vector<std::uint8_t> encoded = tarvo::rtcm::EncodeFrame(payload);
+  const std::string frame(encoded.begin(), encoded.end());
+  std::string bad = frame;
+  bad[4] ^= 1;
+  DeviceProtocol protocol;
+  for (std::size_t cut : {std::size_t{1}, std::size_t{3}, frame.size() - 1}) {
+    EXPECT_EQ(protocol.Receive(frame.substr(0, cut)), "");
+    EXPECT_EQ(protocol.QuietPeriod(), "");
+    EXPECT_EQ(protocol.Receive(frame.substr(cut)), "");
+  }
+  EXPECT_EQ(protocol.Receive(bad + frame), "");
+  EXPECT_EQ(protocol.RtcmFrames(), 4);
 }
 
 // The simulator's stream, read from its pseudo-terminal, decodes with nothing refused.

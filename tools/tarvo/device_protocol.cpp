@@ -67,7 +67,11 @@ std::string DeviceProtocol::Receive(const std::string& bytes) {
 }
 
 std::string DeviceProtocol::QuietPeriod() {
-  // A request cut short stays cut short: what is pending now will not be completed.
+  // An RTCM frame under way waits for its rest, as a receiver's decoder does, however long the
+  // host pauses inside it (Receive takes a whole one at once, so a preamble in front is one
+  // still coming). A request of the host's own protocols cut short stays cut short: what is
+  // pending now will not be completed.
+  if (!pending_.empty() && Byte(pending_, 0) == tarvo::rtcm::kPreamble) return {};
   unaccounted_ += pending_.size();
   pending_.clear();
   if (unaccounted_ == 0) return {};
