@@ -2,16 +2,20 @@
 
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <future>
 #include <map>
 #include <memory>
 #include <optional>
+#include <regex>
 #include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "tools/support/running_program.h"
 #include "tools/support/running_simulator.h"
+#include "tools/support/temp_folder_test.h"
 #include "tools/support/watched_output.h"
 #include "tools/tarvo/monitor.h"
 
@@ -143,6 +147,67 @@ TEST(Monitor, NamesADeviceItCannotOpen) {
   EXPECT_EQ(tarvo::tool::RunMonitor(second, out, busy, stop), 1);
   EXPECT_NE(busy.str().find("in use by another program"), std::string::npos) << busy.str();
   EXPECT_EQ(holder.Stop(), 0) << holder.err.Text();
+}
+
+// A receiver behind a name that comes and goes, as udev names a USB receiver: a link in a
+// folder of the test's own to a simulator's terminal.
+class MonitorReconnectTest : public test_support::TempFolderTest {
+ protected:
+  void SetUp() override {
+    TempFolderTest::SetUp();
+    link_ = folder_ + "/receiver";
+    PlugIn();
+  }
+  void PlugIn() {
+    running_ = std::make_unique<RunningSimulator>(0);
+    ASSERT_TRUE(running_->Opened());
+    std::filesystem::create_symlink(running_->simulator.DevicePath(), link_);
+  }
+  void Unplug() {
+    std::filesystem::remove(link_);
+    running_.reset();  // the simulator ends and its terminal goes
+  }
+
+  std::string link_;
+  std::unique_ptr<RunningSimulator> running_;
+};
+
+TEST_F(MonitorReconnectTest, ReportsTheGapAndDecodesAgain) {
+  MonitorSettings settings;
+  settings.port.device = link_;
+  settings.port.reconnect = true;
+  MonitorRun monitor(settings);
+  ASSERT_TRUE(monitor.out.WaitFor(Decoding)) << monitor.err.Text();
+  Unplug();
+  const std::string went_away = "tarvo monitor: " + link_ + " went away\n";
+  ASSERT_TRUE(monitor.err.WaitFor([&](const std::string& text) {
+    return text.find(went_away) != std::string::npos;
+  })) << monitor.err.Text();
+  const int decoded_before = Occurrences(monitor.out.Text(), "GPGGA  ");
+
+  PlugIn();
+  const std::regex back("tarvo monitor: " + link_ + " is back after [0-9]+\\.[0-9] s\n");
+  ASSERT_TRUE(monitor.err.WaitFor([&](const std::string& text) {
+    return std::regex_search(text, back);
+  })) << monitor.err.Text();
+  EXPECT_TRUE(monitor.out.WaitFor([&](const std::string& text) {
+    return Occurrences(text, "GPGGA  ") > decoded_before + 2;
+  })) << "nothing decoded from the device that came back";
+  EXPECT_EQ(monitor.Stop(), 0) << monitor.err.Text();
+  EXPECT_EQ(Occurrences(monitor.err.Text(), "went away"), 1) << monitor.err.Text();
+}
+
+TEST_F(MonitorReconnectTest, TerminatedWhileWaitingEndsAtOnce) {
+  test_support::RunningProgram monitor({TARVO_TOOL, "monitor", "--port", link_, "--reconnect"});
+  ASSERT_TRUE(monitor.WaitFor(Decoding)) << monitor.Output();
+  Unplug();
+  ASSERT_TRUE(monitor.WaitFor([](const std::string& text) {
+    return text.find(" went away\n") != std::string::npos;
+  })) << monitor.Output();
+  monitor.Signal(SIGTERM);
+  const std::optional<int> status = monitor.EndedWithin(10s);
+  ASSERT_TRUE(status) << "the monitor waiting for its device did not end on SIGTERM";
+  EXPECT_EQ(*status, 0) << monitor.Output();
 }
 
 }  // namespace
