@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <chrono>
-#include <filesystem>
 #include <future>
 #include <map>
 #include <memory>
@@ -13,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tools/support/linked_simulator.h"
 #include "tools/support/running_program.h"
 #include "tools/support/running_simulator.h"
 #include "tools/support/temp_folder_test.h"
@@ -149,44 +149,26 @@ TEST(Monitor, NamesADeviceItCannotOpen) {
   EXPECT_EQ(holder.Stop(), 0) << holder.err.Text();
 }
 
-// A receiver behind a name that comes and goes, as udev names a USB receiver: a link in a
-// folder of the test's own to a simulator's terminal.
-class MonitorReconnectTest : public test_support::TempFolderTest {
- protected:
-  void SetUp() override {
-    TempFolderTest::SetUp();
-    link_ = folder_ + "/receiver";
-    PlugIn();
-  }
-  void PlugIn() {
-    running_ = std::make_unique<RunningSimulator>(0);
-    ASSERT_TRUE(running_->Opened());
-    std::filesystem::create_symlink(running_->simulator.DevicePath(), link_);
-  }
-  void Unplug() {
-    std::filesystem::remove(link_);
-    running_.reset();  // the simulator ends and its terminal goes
-  }
-
-  std::string link_;
-  std::unique_ptr<RunningSimulator> running_;
-};
+// The receiver is a link in a folder of the test's own that comes and goes.
+class MonitorReconnectTest : public test_support::TempFolderTest {};
 
 TEST_F(MonitorReconnectTest, ReportsTheGapAndDecodesAgain) {
+  test_support::LinkedSimulator receiver(folder_ + "/receiver");
+  const std::string link = receiver.Link();
   MonitorSettings settings;
-  settings.port.device = link_;
+  settings.port.device = link;
   settings.port.reconnect = true;
   MonitorRun monitor(settings);
   ASSERT_TRUE(monitor.out.WaitFor(Decoding)) << monitor.err.Text();
-  Unplug();
-  const std::string went_away = "tarvo monitor: " + link_ + " went away\n";
+  receiver.Unplug();
+  const std::string went_away = "tarvo monitor: " + link + " went away\n";
   ASSERT_TRUE(monitor.err.WaitFor([&](const std::string& text) {
     return text.find(went_away) != std::string::npos;
   })) << monitor.err.Text();
   const int decoded_before = Occurrences(monitor.out.Text(), "GPGGA  ");
 
-  PlugIn();
-  const std::regex back("tarvo monitor: " + link_ + " is back after [0-9]+\\.[0-9] s\n");
+  receiver.PlugIn();
+  const std::regex back("tarvo monitor: " + link + " is back after [0-9]+\\.[0-9] s\n");
   ASSERT_TRUE(monitor.err.WaitFor([&](const std::string& text) {
     return std::regex_search(text, back);
   })) << monitor.err.Text();
@@ -198,9 +180,11 @@ TEST_F(MonitorReconnectTest, ReportsTheGapAndDecodesAgain) {
 }
 
 TEST_F(MonitorReconnectTest, TerminatedWhileWaitingEndsAtOnce) {
-  test_support::RunningProgram monitor({TARVO_TOOL, "monitor", "--port", link_, "--reconnect"});
+  test_support::LinkedSimulator receiver(folder_ + "/receiver");
+  const std::string link = receiver.Link();
+  test_support::RunningProgram monitor({TARVO_TOOL, "monitor", "--port", link, "--reconnect"});
   ASSERT_TRUE(monitor.WaitFor(Decoding)) << monitor.Output();
-  Unplug();
+  receiver.Unplug();
   ASSERT_TRUE(monitor.WaitFor([](const std::string& text) {
     return text.find(" went away\n") != std::string::npos;
   })) << monitor.Output();

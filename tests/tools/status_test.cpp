@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/support/linked_simulator.h"
 #include "tools/support/running_program.h"
 #include "tools/support/running_simulator.h"
 #include "tools/support/temp_folder_test.h"
@@ -83,6 +84,24 @@ TEST(Status, ShowsTheEndOfALog) {
              "29  46 #########", "$GPZDA,235959.00,29,02,2024"})))
       << session.Screen();
   ResizeAndQuit(session, "2024-02-29T23:59:59");
+}
+
+class StatusReconnectTest : public test_support::TempFolderTest {};
+
+// With --reconnect the view says the device went away, and after how long it came back.
+TEST_F(StatusReconnectTest, ShowsTheDeviceGoingAndComingBack) {
+  test_support::LinkedSimulator receiver(folder_ + "/receiver");
+  TmuxSession session({TARVO_TOOL, "status", "--port", receiver.Link(), "--reconnect"},
+                      TARVO_SOURCE_DIR, 100, 30);
+  ASSERT_TRUE(session.Started());
+  ASSERT_TRUE(session.WaitForText(receiver.Link() + ": open")) << session.Screen();
+  receiver.Unplug();
+  ASSERT_TRUE(session.WaitForText(": went away; waiting for it to come back ("))
+      << session.Screen();
+  receiver.PlugIn();
+  ASSERT_TRUE(session.WaitForText(": open; it was away, back after ")) << session.Screen();
+  session.Keys("q");
+  EXPECT_EQ(session.EndedWithin(30s), 0) << session.Screen();
 }
 
 TEST(Status, NeedsAPortOrALog) {
