@@ -109,6 +109,11 @@ TEST(ReceiverStatus, KeepsTheLastReplyLineAndAbsence) {
   status.Take(no_reply);
   EXPECT_EQ(status.LastReply()->Code, 15);
   EXPECT_FALSE(status.LastReply()->Length);
+  ReceivedPiece stub;  // too short for a reply frame: passed over
+  stub.kind = ReceivedPiece::kReply;
+  stub.bytes = "@";
+  status.Take(stub);
+  EXPECT_EQ(status.LastReply()->Code, 15);
 
   // Bytes outside printable ASCII show as dots; an endless line is cut.
   Feed(status, "$GPTXT,\x01\xff*00\r\n"s);

@@ -54,8 +54,10 @@ void ResizeAndQuit(TmuxSession& session, const std::string& view_text) {
   ASSERT_TRUE(status) << "q did not end the program:\n" << session.Screen();
   EXPECT_EQ(*status, 0) << session.Screen();
   // Curses left the alternate screen: the terminal shows what it did before the program.
+  EXPECT_TRUE(session.WaitForScreen([&](const std::string& screen) {
+    return screen.find(view_text) == std::string::npos;
+  })) << session.Screen();
   EXPECT_EQ(session.PaneValue("alternate_on"), "0");
-  EXPECT_EQ(session.Screen().find(view_text), std::string::npos) << session.Screen();
 }
 
 TEST(Status, ShowsTheLiveReceiver) {
@@ -102,6 +104,16 @@ TEST_F(StatusReconnectTest, ShowsTheDeviceGoingAndComingBack) {
   ASSERT_TRUE(session.WaitForText(": open; it was away, back after ")) << session.Screen();
   session.Keys("q");
   EXPECT_EQ(session.EndedWithin(30s), 0) << session.Screen();
+}
+
+// Without --reconnect the loss ends the view with status 1.
+TEST_F(StatusReconnectTest, WithoutReconnectTheLossEndsIt) {
+  test_support::LinkedSimulator receiver(folder_ + "/receiver");
+  TmuxSession session({TARVO_TOOL, "status", "--port", receiver.Link()}, TARVO_SOURCE_DIR, 100, 30);
+  ASSERT_TRUE(session.Started());
+  ASSERT_TRUE(session.WaitForText(receiver.Link() + ": open")) << session.Screen();
+  receiver.Unplug();
+  EXPECT_EQ(session.EndedWithin(60s), 1) << session.Screen();
 }
 
 TEST(Status, NeedsAPortOrALog) {

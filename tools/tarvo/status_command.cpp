@@ -76,33 +76,35 @@ int ShowPort(const StatusSettings& settings, std::ostream& err, const std::atomi
   ReceiverStatus status;
   bool lost = false;
   Clock::time_point away_since;
-  StatusView view;
-  Clock::time_point drawn{};
-  bool changed = true;
-  while (!stop.load() && !lost) {
-    const int key = view.Key(0);
-    if (Quits(key)) break;
-    // Waits a little when nothing has arrived, so that the loop never spins.
-    if (const std::optional<ReceivedPiece> piece =
-            port.Take(std::chrono::milliseconds(kKeyWaitMilliseconds))) {
-      status.Take(*piece);
-      changed = true;
-      if (piece->kind == ReceivedPiece::kDeviceLost) {
-        away_since = Clock::now();
-        lost = !settings.port.reconnect;
+  {
+    StatusView view;  // gone, and the terminal restored, before the message below
+    Clock::time_point drawn{};
+    bool changed = true;
+    while (!stop.load() && !lost) {
+      const int key = view.Key(0);
+      if (Quits(key)) break;
+      // Waits a little when nothing has arrived, so that the loop never spins.
+      if (const std::optional<ReceivedPiece> piece =
+              port.Take(std::chrono::milliseconds(kKeyWaitMilliseconds))) {
+        status.Take(*piece);
+        changed = true;
+        if (piece->kind == ReceivedPiece::kDeviceLost) {
+          away_since = Clock::now();
+          lost = !settings.port.reconnect;
+        }
       }
-    }
-    // Drawn a few times a second at most, and while the device is away so that its time
-    // away counts up; at once when the terminal's size changed.
-    const bool due = Clock::now() - drawn >= kRedrawInterval;
-    if (StatusView::IsResize(key) || (due && (changed || port.WaitingForDevice()))) {
-      view.Draw(status, {device, ConnectionText(port, status, away_since)});
-      drawn = Clock::now();
-      changed = false;
+      // Drawn a few times a second at most, and while the device is away so that its time
+      // away counts up; at once when the terminal's size changed.
+      const bool due = Clock::now() - drawn >= kRedrawInterval;
+      if (StatusView::IsResize(key) || (due && (changed || port.WaitingForDevice()))) {
+        view.Draw(status, {device, ConnectionText(port, status, away_since)});
+        drawn = Clock::now();
+        changed = false;
+      }
     }
   }
   if (!lost) return 0;
-  err << "tarvo status: " << device << " went away\n";  // shown once the view has gone
+  err << "tarvo status: " << device << " went away\n";
   return 1;
 }
 
@@ -122,6 +124,9 @@ void AddStatusCommand(CLI::App& app, int& exit_status) {
                                          "Show the state at the end of this recorded log instead "
                                          "of a live port");
   command->get_option("--port")->excludes(log);
+  command->footer(
+      "Keys: q quits. Ctrl-C and SIGTERM end it too, leaving the terminal as it was. The view "
+      "needs a terminal of at least 80x24.");
   command->callback([settings, &exit_status] {
     if (settings->port.device.empty() && settings->log.empty())
       throw CLI::RequiredError("--port or --log");

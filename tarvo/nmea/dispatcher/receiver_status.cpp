@@ -35,9 +35,11 @@ void ReceiverStatus::Take(const ReceivedPiece& piece) {
       ++noise_pieces_;
       break;
     case ReceivedPiece::kReply:
-      // "@", code, two length bytes, the data, a two-byte sum: the splitter took it whole.
-      last_reply_ =
-          ReplyStatus{static_cast<unsigned char>(piece.bytes.at(1)), piece.bytes.size() - 4};
+      // "@", code, length, the data and the sum, as the splitter took it whole; a piece made
+      // otherwise and too short to be one is passed over.
+      if (piece.bytes.size() >= 4)
+        last_reply_ =
+            ReplyStatus{static_cast<unsigned char>(piece.bytes[1]), piece.bytes.size() - 4};
       break;
     case ReceivedPiece::kNoReply:
       last_reply_ = ReplyStatus{piece.command, std::nullopt};

@@ -8,7 +8,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -43,17 +45,20 @@ class TmuxSession {
   using Clock = std::chrono::steady_clock;
 
   // Starts `command` (its words) in `folder`, in a window of the size given. The pane stays
-  // after the program ends, so that its exit status and the screen it left can be read.
+  // after the program ends, so that the screen it left can be read.
   TmuxSession(const std::vector<std::string>& command, const std::string& folder, int columns,
               int rows)
       : tmux_(ProgramOnPath("tmux")),
-        socket_("tarvo-test-" + std::to_string(getpid()) + "-" + std::to_string(++sessions_)) {
+        socket_("tarvo-test-" + std::to_string(getpid()) + "-" + std::to_string(++sessions_)),
+        status_file_("/tmp/" + socket_ + ".status") {
     if (tmux_.empty()) {
       ADD_FAILURE() << "tmux is missing: scripts/install-dependencies installs it";
       return;
     }
-    std::string line;
-    for (const std::string& word : command) line += (line.empty() ? "" : " ") + Quoted(word);
+    // The shell writes the program's exit status to a file: tmux's own record of it is not
+    // there on every system.
+    std::string line = "sh -c " + Quoted("\"$@\"; echo $? > " + Quoted(status_file_)) + " sh";
+    for (const std::string& word : command) line += " " + Quoted(word);
     started_ =
         Run({"new-session", "-d", "-s", "test", "-c", folder, "-x", std::to_string(columns), "-y",
              std::to_string(rows), line, ";", "set-option", "-w", "remain-on-exit", "on"})
@@ -62,6 +67,7 @@ class TmuxSession {
   }
   ~TmuxSession() {
     if (!tmux_.empty()) Run({"kill-server"});
+    std::remove(status_file_.c_str());
   }
   TmuxSession(const TmuxSession&) = delete;
   TmuxSession& operator=(const TmuxSession&) = delete;
@@ -108,11 +114,13 @@ class TmuxSession {
   // The program's exit status once it has ended within the deadline.
   std::optional<int> EndedWithin(std::chrono::seconds deadline) {
     const Clock::time_point until = Clock::now() + deadline;
-    while (PaneValue("pane_dead") != "1") {
+    for (;;) {
+      std::ifstream file(status_file_);
+      int status = 0;
+      if (file >> status) return status;
       if (Clock::now() >= until) return std::nullopt;
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
-    return std::atoi(PaneValue("pane_dead_status").c_str());
   }
 
  private:
@@ -129,6 +137,7 @@ class TmuxSession {
 
   std::string tmux_;
   std::string socket_;
+  std::string status_file_;
   bool started_ = false;
   static inline int sessions_ = 0;
 };
