@@ -62,6 +62,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "survey_app: %s went away\n", argv[1]);
         return 1;
       case tarvo::ReceivedPiece::kNoise:
+      case tarvo::ReceivedPiece::kDeviceBack:  // only a port told to reopen its device
         break;
     }
   }

@@ -1,5 +1,8 @@
 #include "tarvo/receiver/receiving_port.h"
 
+#include <filesystem>
+#include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -37,7 +40,9 @@ bool ReceivingPort::Open(const std::string& device, std::uint32_t bit_rate) {
 
 bool ReceivingPort::Open(const _DcdTx& settings) {
   if (m_bOpen) return false;  // the reader thread runs: nothing here may change under it
+  away_since_.reset();
   device_ = settings.strPort;
+  settings_ = settings;
   {
     std::lock_guard lock(mutex_);
     received_.clear();
@@ -57,6 +62,7 @@ std::string ReceivingPort::OpenFailure() const {
 }
 
 void ReceivingPort::Close() {
+  away_since_.reset();
   CloseConnection();
   // The reader thread has stopped: what the splitter still holds is handed over as pieces.
   std::vector<ReceivedPiece> pieces;
@@ -89,6 +95,7 @@ void ReceivingPort::Settle(ReceivedPiece& piece) {
 
 std::optional<ReceivedPiece> ReceivingPort::Take(std::chrono::milliseconds wait) {
   const Clock::time_point until = Clock::now() + wait;
+  if (away_since_) return LookForDevice(until);
   if (!pending_) SendNextCommand();  // commands queued through the base class's requests
   for (;;) {
     std::optional<ReceivedPiece> piece;
@@ -107,7 +114,7 @@ std::optional<ReceivedPiece> ReceivingPort::Take(std::chrono::milliseconds wait)
     }
     if (piece) {
       if (piece->kind == ReceivedPiece::kReply) Settle(*piece);
-      if (piece->kind == ReceivedPiece::kDeviceLost) Close();
+      if (piece->kind == ReceivedPiece::kDeviceLost) LoseDevice();
       return piece;
     }
     if (pending_ && Clock::now() >= pending_->deadline) {
@@ -116,6 +123,35 @@ std::optional<ReceivedPiece> ReceivingPort::Take(std::chrono::milliseconds wait)
       return no_reply;
     }
     if (Clock::now() >= until) return std::nullopt;
+  }
+}
+
+void ReceivingPort::LoseDevice() {
+  Close();
+  if (!reopen_when_back_) return;
+  away_since_ = Clock::now();
+  next_look_ = *away_since_ + kLookInterval;
+}
+
+std::optional<ReceivedPiece> ReceivingPort::LookForDevice(Clock::time_point until) {
+  for (;;) {
+    if (Clock::now() >= next_look_) {
+      next_look_ = Clock::now() + kLookInterval;
+      std::error_code error;
+      const Clock::time_point since = *away_since_;
+      // A device that is there but will not open yet (still being set up) is tried again.
+      if (std::filesystem::exists(device_, error) && Open(settings_)) {
+        last_absence_ = Clock::now() - since;
+        SendNextCommand();  // one queued while the device was away
+        return Happening(ReceivedPiece::kDeviceBack);
+      }
+      away_since_ = since;  // a failed Open ended the waiting: it goes on
+    }
+    if (next_look_ >= until) {
+      std::this_thread::sleep_until(until);
+      return std::nullopt;
+    }
+    std::this_thread::sleep_until(next_look_);
   }
 }
 

@@ -34,6 +34,8 @@ class ReceivingPort : public CTarvoPort {
  public:
   /// How long a command waits for its reply before a kNoReply piece settles it.
   static constexpr std::chrono::milliseconds kReplyTime{1500};
+  /// How often a port that waits for its device to come back looks for it.
+  static constexpr std::chrono::milliseconds kLookInterval{200};
   /// How many pieces wait for Take before the oldest are dropped, unless told otherwise.
   static constexpr std::size_t kDefaultQueueLimit = 4096;
 
@@ -65,6 +67,18 @@ class ReceivingPort : public CTarvoPort {
   /// Device loss comes once, as kDeviceLost, after everything received before it.
   std::optional<ReceivedPiece> Take(std::chrono::milliseconds wait);
 
+  /// After the device goes away, Take looks for it under the same name every kLookInterval
+  /// (sleeping in between, never longer than its wait) and reopens it with the same settings
+  /// once it is back, reporting that as kDeviceBack; received pieces follow as before. Commands
+  /// queued while the device is away go out once it is back; those not yet sent when it went
+  /// away are dropped, as Close drops them. Close or Open ends the waiting. Off by default.
+  void ReopenWhenBack(bool reopen) { reopen_when_back_ = reopen; }
+  /// True while the device is away and Take looks for it.
+  bool WaitingForDevice() const { return away_since_.has_value(); }
+  /// How long the device was away before its last return: from the report of its loss to its
+  /// reopening.
+  std::chrono::steady_clock::duration LastAbsence() const { return last_absence_; }
+
   /// Pieces dropped, oldest first, because the application did not take them in time.
   std::size_t Dropped() const;
 
@@ -81,6 +95,11 @@ class ReceivingPort : public CTarvoPort {
   };
 
   void SendNextCommand();
+  /// Closes the port after its device went away and, when told to, begins looking for it.
+  void LoseDevice();
+  /// Looks for the device that went away, no more often than kLookInterval, until `until`;
+  /// reopens it and returns kDeviceBack once it is back.
+  std::optional<ReceivedPiece> LookForDevice(Clock::time_point until);
   void Settle(ReceivedPiece& piece);
   /// Reader thread: queues the pieces for the application, dropping the oldest beyond the limit.
   void Deliver(std::vector<ReceivedPiece>& pieces, bool lost);
@@ -99,6 +118,11 @@ class ReceivingPort : public CTarvoPort {
   std::optional<PendingCommand> pending_;
   std::string device_;
   StreamSplitter::Limits limits_;
+  _DcdTx settings_;  ///< as last opened, to reopen the device when it is back
+  bool reopen_when_back_ = false;
+  std::optional<Clock::time_point> away_since_;  ///< set while looking for the device
+  Clock::time_point next_look_{};
+  Clock::duration last_absence_{};
 };
 
 }  // namespace tarvo

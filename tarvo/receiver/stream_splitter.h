@@ -16,12 +16,13 @@ struct ReceivedPiece {
     kNoise,       ///< bytes that formed neither: a line cut short, binary bytes, an overlong line
     kNoReply,     ///< no reply came to a command within the reply time (receiving port only)
     kDeviceLost,  ///< the device went away; nothing more arrives (receiving port only)
+    kDeviceBack,  ///< the device that went away is open again (receiving port, ReopenWhenBack)
   };
   Kind kind = kNoise;  ///< what the piece is
   /// Exactly the bytes received: a sentence with the line end it came with (none for a last
   /// sentence the end of the stream cut off after its checksum), a whole reply frame
-  /// (without the CR LF a receiver may send after it), the noise as it came. Empty for kNoReply
-  /// and kDeviceLost.
+  /// (without the CR LF a receiver may send after it), the noise as it came. Empty for kNoReply,
+  /// kDeviceLost and kDeviceBack.
   std::string bytes;
   /// When the receiving port got the piece; a splitter used alone leaves it unset.
   std::chrono::system_clock::time_point arrival{};

@@ -68,13 +68,13 @@ TEST_F(ToolTest, EachFailureHasItsStatusAndOneLineOnStandardError) {
   } cases[] = {
       {{},
        2,
-       "tarvo: no command given: decode, monitor, ntrip, radio, rtcm or simulate (run 'tarvo "
-       "--help')"},
+       "tarvo: no command given: decode, monitor, ntrip, radio, rtcm, simulate or status (run "
+       "'tarvo --help')"},
       {{"frobnicate"}, 2, "tarvo: unknown command 'frobnicate' (run 'tarvo --help')"},
       {{"--bogus"},
        2,
-       "tarvo: no command given: decode, monitor, ntrip, radio, rtcm or simulate (run 'tarvo "
-       "--help')"},
+       "tarvo: no command given: decode, monitor, ntrip, radio, rtcm, simulate or status (run "
+       "'tarvo --help')"},
       {{"decode", "--bogus", log},
        2,
        "tarvo decode: the following argument was not expected: --bogus (run 'tarvo decode "

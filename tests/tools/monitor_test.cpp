@@ -6,12 +6,16 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <regex>
 #include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "tools/support/linked_simulator.h"
+#include "tools/support/running_program.h"
 #include "tools/support/running_simulator.h"
+#include "tools/support/temp_folder_test.h"
 #include "tools/support/watched_output.h"
 #include "tools/tarvo/monitor.h"
 
@@ -143,6 +147,51 @@ TEST(Monitor, NamesADeviceItCannotOpen) {
   EXPECT_EQ(tarvo::tool::RunMonitor(second, out, busy, stop), 1);
   EXPECT_NE(busy.str().find("in use by another program"), std::string::npos) << busy.str();
   EXPECT_EQ(holder.Stop(), 0) << holder.err.Text();
+}
+
+// The receiver is a link in a folder of the test's own that comes and goes.
+class MonitorReconnectTest : public test_support::TempFolderTest {};
+
+TEST_F(MonitorReconnectTest, ReportsTheGapAndDecodesAgain) {
+  test_support::LinkedSimulator receiver(folder_ + "/receiver");
+  const std::string link = receiver.Link();
+  MonitorSettings settings;
+  settings.port.device = link;
+  settings.port.reconnect = true;
+  MonitorRun monitor(settings);
+  ASSERT_TRUE(monitor.out.WaitFor(Decoding)) << monitor.err.Text();
+  receiver.Unplug();
+  const std::string went_away = "tarvo monitor: " + link + " went away\n";
+  ASSERT_TRUE(monitor.err.WaitFor([&](const std::string& text) {
+    return text.find(went_away) != std::string::npos;
+  })) << monitor.err.Text();
+  const int decoded_before = Occurrences(monitor.out.Text(), "GPGGA  ");
+
+  receiver.PlugIn();
+  const std::regex back("tarvo monitor: " + link + " is back after [0-9]+\\.[0-9] s\n");
+  ASSERT_TRUE(monitor.err.WaitFor([&](const std::string& text) {
+    return std::regex_search(text, back);
+  })) << monitor.err.Text();
+  EXPECT_TRUE(monitor.out.WaitFor([&](const std::string& text) {
+    return Occurrences(text, "GPGGA  ") > decoded_before + 2;
+  })) << "nothing decoded from the device that came back";
+  EXPECT_EQ(monitor.Stop(), 0) << monitor.err.Text();
+  EXPECT_EQ(Occurrences(monitor.err.Text(), "went away"), 1) << monitor.err.Text();
+}
+
+TEST_F(MonitorReconnectTest, TerminatedWhileWaitingEndsAtOnce) {
+  test_support::LinkedSimulator receiver(folder_ + "/receiver");
+  const std::string link = receiver.Link();
+  test_support::RunningProgram monitor({TARVO_TOOL, "monitor", "--port", link, "--reconnect"});
+  ASSERT_TRUE(monitor.WaitFor(Decoding)) << monitor.Output();
+  receiver.Unplug();
+  ASSERT_TRUE(monitor.WaitFor([](const std::string& text) {
+    return text.find(" went away\n") != std::string::npos;
+  })) << monitor.Output();
+  monitor.Signal(SIGTERM);
+  const std::optional<int> status = monitor.EndedWithin(10s);
+  ASSERT_TRUE(status) << "the monitor waiting for its device did not end on SIGTERM";
+  EXPECT_EQ(*status, 0) << monitor.Output();
 }
 
 }  // namespace

@@ -67,6 +67,7 @@ int RunMonitor(const MonitorSettings& settings, std::ostream& out, std::ostream&
     commands.push_back(*command);
   }
   ReceivingPort port;
+  port.ReopenWhenBack(settings.port.reconnect);
   if (!port.Open(settings.port.Connection())) {
     err << "tarvo monitor: " << port.OpenFailure() << "\n";
     return 1;
@@ -89,8 +90,13 @@ int RunMonitor(const MonitorSettings& settings, std::ostream& out, std::ostream&
         if (!ReportSettled(out, err, piece, settings.report)) all_answered = false;
         break;
       case ReceivedPiece::kDeviceLost:
+        reporter.EndNoiseLine();
         err << "tarvo monitor: " << settings.port.device << " went away\n";
-        status = 1;
+        if (!settings.port.reconnect) status = 1;
+        break;
+      case ReceivedPiece::kDeviceBack:
+        err << "tarvo monitor: " << settings.port.device << " is back after "
+            << AbsenceText(port.LastAbsence()) << "\n";
         break;
       default:
         reporter.Piece(piece);
@@ -118,6 +124,7 @@ void AddMonitorCommand(CLI::App& app, int& exit_status) {
   CLI::App* command =
       app.add_subcommand("monitor", "Open the receiver's port and decode what it sends, live");
   AddPortOptions(*command, settings->port);
+  AddReconnectOption(*command, settings->port);
   command->add_option("--send", settings->sends,
                       "Send a receiver command: \"CODE [ARGS]\", e.g. \"41\" or \"30 C1 C2\"");
   command

@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "tarvo/platform/format.h"
+
 namespace tarvo::tool {
 namespace {
 
@@ -29,6 +31,16 @@ void AddPortOptions(CLI::App& command, PortOptions& options, bool required) {
       ->capture_default_str()
       ->check(CLI::IsMember({"none", "even", "odd", "mark", "space"}));
   command.add_flag("--rtscts", options.rts_cts, "RTS/CTS hardware handshake");
+}
+
+void AddReconnectOption(CLI::App& command, PortOptions& options) {
+  command.add_flag("--reconnect", options.reconnect,
+                   "When the device goes away, wait for it to come back under the same name "
+                   "and go on");
+}
+
+std::string AbsenceText(std::chrono::steady_clock::duration absence) {
+  return platform::Format("%.1f s", std::chrono::duration<double>(absence).count());
 }
 
 }  // namespace tarvo::tool

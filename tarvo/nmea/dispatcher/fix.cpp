@@ -1,6 +1,7 @@
 #include "tarvo/nmea/dispatcher/fix.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "tarvo/nmea/core/utc_fields.h"
 #include "tarvo/nmea/sentences/gga.h"
@@ -148,6 +149,27 @@ const char* FixModeWord(int fix_mode) {
     default:
       return "unknown";
   }
+}
+
+namespace {
+
+std::string DegreesMinutesText(double degrees, int degree_digits, char positive, char negative) {
+  const double size = std::fabs(degrees);
+  // Rounded to the minutes shown first, so that 59.999999' becomes the next whole degree.
+  const double minutes_in_all = std::round(size * 60.0 * 100000.0) / 100000.0;
+  const double whole = std::floor(minutes_in_all / 60.0);
+  return platform::Format("%0*.0f %08.5f' %c", degree_digits, whole, minutes_in_all - whole * 60.0,
+                          degrees < 0 ? negative : positive);
+}
+
+}  // namespace
+
+std::string LatitudeText(double degrees) {
+  return DegreesMinutesText(degrees, 2, 'N', 'S');
+}
+
+std::string LongitudeText(double degrees) {
+  return DegreesMinutesText(degrees, 3, 'E', 'W');
 }
 
 std::string DescribeFix(const Fix& fix) {

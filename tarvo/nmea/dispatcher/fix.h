@@ -58,6 +58,12 @@ const char* FixQualityWord(int quality);
 /// GSA's fix mode as words: "no fix", "2d", "3d"; "unknown" for any other number.
 const char* FixModeWord(int fix_mode);
 
+/// Signed decimal degrees as whole degrees, minutes and the hemisphere letter, as a person
+/// reads a position: LatitudeText(-33.0407) is "33 02.44200' S", LongitudeText(23.7602067)
+/// "023 45.61240' E".
+std::string LatitudeText(double degrees);
+std::string LongitudeText(double degrees);
+
 /// One line for a person: time, position, altitude, quality, mode, satellites, DOPs, accuracy,
 /// speed and track, of what the fix holds.
 ///   "2026-12-15T09:30:00Z 61.4973683 23.7602067, alt 142.0 m, gps, 3d, 9 used of 11 in view,

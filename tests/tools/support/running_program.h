@@ -112,6 +112,11 @@ class RunningProgram {
     return status_;
   }
 
+  // Sends the program a signal, as a user's kill or Ctrl-C does.
+  void Signal(int signal_number) const {
+    if (pid_ > 0 && !status_) kill(pid_, signal_number);
+  }
+
   // Its standard output, and its standard error too unless separate_errors.
   const std::string& Output() const { return output_.text; }
   // Its standard error, with separate_errors.

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tarvo/nmea/dispatcher/fix.h"
+#include "tarvo/nmea/dispatcher/fix_epoch.h"
+#include "tarvo/nmea/dispatcher/nmea0183.h"
+#include "tarvo/receiver/stream_splitter.h"
+
+namespace tarvo::nmea {
+
+/// One satellite as a status display shows it.
+struct StatusSatellite {
+  int Number = 0;                    ///< as the GSV gave it
+  std::optional<int> Elevation;      ///< degrees
+  std::optional<int> Azimuth;        ///< degrees true
+  std::optional<int> SignalToNoise;  ///< dB-Hz, the strongest of its signals; absent: not tracked
+  bool Used = false;                 ///< listed by a GSA of the latest fix
+};
+
+/// One satellite system's share of the sky.
+struct ConstellationStatus {
+  std::string System;  ///< "GPS", "GLONASS", "Galileo", "BeiDou", "QZSS", "NavIC", "SBAS"
+  int InView = 0;      ///< satellites in its views, each counted once over its signals
+  int Used = 0;        ///< satellites the latest fix used (GSA), in view or not
+  std::vector<StatusSatellite> Satellites;  ///< in view, by number
+};
+
+/// The last thing the receiver said to a command.
+struct ReplyStatus {
+  int Code = -1;  ///< the command code the reply frame carries; for no reply, the command's
+  std::optional<std::size_t> Length;  ///< data bytes of the reply; empty when none came in time
+};
+
+/// What a status display shows of a receiver, gathered from the pieces a ReceivingPort hands
+/// over (or a StreamSplitter cuts from a log): the latest fix, the sky per satellite system with
+/// the satellites the fix used, the last reply to a command, the last line received, and
+/// whether the device is away. Memory stays bounded whatever arrives.
+///
+///   tarvo::nmea::ReceiverStatus status;
+///   while (auto piece = port.Take(std::chrono::milliseconds(200))) {
+///     status.Take(*piece);
+///     draw(status.LatestFix(), status.Constellations());
+///   }
+class ReceiverStatus {
+ public:
+  /// The longest last line kept, in characters.
+  static constexpr std::size_t kLongestLine = 160;
+
+  /// Takes one piece of the receiver's stream.
+  void Take(const ReceivedPiece& piece);
+  /// Ends the input, as at the end of a log: the epoch under way becomes the latest fix.
+  void Flush();
+
+  /// The latest complete epoch's fix; the one under way joins when the next begins (or Flush).
+  const std::optional<Fix>& LatestFix() const { return latest_fix_; }
+  /// The systems seen in the satellites' views or the latest fix's GSA lists, by name.
+  std::vector<ConstellationStatus> Constellations() const;
+  /// The last reply to a command, or the last command left without one.
+  const std::optional<ReplyStatus>& LastReply() const { return last_reply_; }
+  /// The last sentence or noise received, without its line end; a byte outside printable ASCII
+  /// shows as ".", and a line longer than kLongestLine is cut there.
+  const std::string& LastLine() const { return last_line_; }
+  /// Sentences taken in and pieces of noise, so far.
+  std::size_t Sentences() const { return sentences_; }
+  std::size_t NoisePieces() const { return noise_pieces_; }
+  /// True between a kDeviceLost and the kDeviceBack after it.
+  bool DeviceAway() const { return away_since_.has_value(); }
+  /// How long the device was away the last time it came back, by the pieces' arrival times.
+  const std::optional<std::chrono::system_clock::duration>& LastAbsence() const {
+    return last_absence_;
+  }
+
+ private:
+  /// A satellite a GSA listed: its system and number.
+  using UsedSatellite = std::pair<std::string, int>;
+  /// A GSA lists at most 12; 8 systems' lists per epoch are plenty.
+  static constexpr std::size_t kMostUsed = 96;
+
+  void TakeSentence(const ReceivedPiece& piece);
+  void TakeUsed(const CNMEA0183& nmea);
+  void KeepLine(const std::string& bytes);
+  void EndEpoch(std::optional<Fix> fix);
+
+  CNMEA0183 nmea_;
+  FixEpoch epoch_;
+  std::optional<Fix> latest_fix_;
+  std::vector<UsedSatellite> used_;            ///< by the latest fix
+  std::vector<UsedSatellite> used_under_way_;  ///< by the epoch under way
+  std::optional<ReplyStatus> last_reply_;
+  std::string last_line_;
+  std::size_t sentences_ = 0;
+  std::size_t noise_pieces_ = 0;
+  std::optional<std::chrono::system_clock::time_point> away_since_;
+  std::optional<std::chrono::system_clock::duration> last_absence_;
+};
+
+/// The satellite system of a satellite its sentence's talker put under `system` (as
+/// SkySatellite::System has it): a combined talker's ("GNSS", or none) by its number, as NMEA
+/// numbers them: 1 to 32 GPS, 33 to 64 SBAS, 65 to 96 GLONASS; "GNSS" for other numbers.
+std::string SystemOfSatellite(const std::string& system, int number);
+
+}  // namespace tarvo::nmea
