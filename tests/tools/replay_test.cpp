@@ -7,10 +7,12 @@
 #include <atomic>
 #include <chrono>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "tools/support/command_run.h"
 #include "tools/support/running_simulator.h"
@@ -189,6 +191,35 @@ TEST_F(ReplayTest, RecordingTheSimulatorThenReplayingItGivesTheSameBytes) {
   replay.file = record.output;
   replay.speed = 20;
   EXPECT_EQ(ReplayedBytes(replay, body.size()), body);
+}
+
+TEST_F(ReplayTest, ARecordingEndsWhenThePortGoesAwayWithEverythingWritten) {
+  auto running = std::make_unique<test_support::RunningSimulator>(0);
+  ASSERT_TRUE(running->Opened());
+  tarvo::tool::RecordSettings settings;
+  settings.port.device = running->simulator.DevicePath();
+  settings.output = folder_ + "/cut.nmea";
+  test_support::CommandRun record(
+      [settings](std::ostream&, std::ostream& err, const std::atomic<bool>& stop) {
+        return tarvo::tool::RunRecord(settings, err, stop);
+      });
+  // Until the first fix is in the file, within a deadline.
+  const auto until = std::chrono::steady_clock::now() + 60s;
+  while (FileText(settings.output).find("$GPGGA,") == std::string::npos &&
+         std::chrono::steady_clock::now() < until)
+    std::this_thread::sleep_for(20ms);
+  running.reset();  // the simulator ends and closes its side of the terminal
+
+  const std::optional<int> status = record.EndedWithin(60s);
+  ASSERT_TRUE(status) << "the recording did not notice the device going away within a minute";
+  EXPECT_EQ(*status, 1);
+  const std::string recorded = FileText(settings.output);
+  const std::string body = recorded.substr(recorded.find('\n') + 1);
+  EXPECT_NE(body.find("$GPGGA,"), std::string::npos);
+  EXPECT_NE(record.err.Text().find("went away"), std::string::npos) << record.err.Text();
+  EXPECT_NE(record.err.Text().find("wrote " + std::to_string(body.size()) + " bytes"),
+            std::string::npos)
+      << record.err.Text();
 }
 
 }  // namespace
