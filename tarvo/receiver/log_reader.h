@@ -14,8 +14,10 @@ namespace tarvo {
 /// in pieces of that length, so memory stays bounded whatever the file holds.
 class LogReader {
  public:
+  /// The most bytes one piece holds.
   static constexpr std::size_t kLongestPiece = 4096;
 
+  /// A reader of `input`, which must outlive it.
   explicit LogReader(std::istream& input) : input_(input) {}
 
   /// The next line with its line end (none on a last line the file ends without), or the next

@@ -24,6 +24,7 @@ class RawPort : public CTTYnew {
 
   /// A closed port that holds at most `hold_limit` bytes (at least 1) between two Takes.
   explicit RawPort(std::size_t hold_limit = kDefaultHoldLimit);
+  /// Closes the port: the reader thread stops before the members it uses go.
   ~RawPort() override;
 
   /// Opens the device with the settings; false when it cannot, OpenFailure then says why.
@@ -41,9 +42,11 @@ class RawPort : public CTTYnew {
   /// Bytes dropped, oldest first, because the application did not take them in time.
   std::size_t Dropped() const;
 
+  /// Reader thread: keeps the bytes for Take, dropping the oldest beyond the limit.
   void ReadProc(char* data, int length) override;
 
  protected:
+  /// Reader thread: marks the port lost once the device has gone away.
   void OnDeviceLost() override;
 
  private:

@@ -84,6 +84,12 @@ TEST(LogPace, LinesWithoutTimesAtTheRate) {
                              "$GPZDA,120000,16,12,2026,00,00*00\r\n", "$GPHDT,274.07,T*03\r\n",
                              "$GPZDA,120002,16,12,2026,00,00*00\r\n"}),
       (std::vector<microseconds>{0s, 50ms, 50ms, 0s, 2s}));
+  // However slow, a wait is at most a day: a tiny speed or rate overflows nothing.
+  EXPECT_EQ(Waits(LogPace(1e-300, 1e-300), untimed),
+            (std::vector<microseconds>{0s, 24h, 24h, 24h}));
+  EXPECT_EQ(Waits(LogPace(1e-300), {"$GPZDA,120000,16,12,2026,00,00*00\r\n",
+                                    "$GPZDA,120001,16,12,2026,00,00*00\r\n"}),
+            (std::vector<microseconds>{0s, 24h}));
   // A speed or rate of zero or less is the default.
   EXPECT_EQ(Waits(LogPace(0, -1), untimed), Waits(LogPace(1), untimed));
 }

@@ -1,5 +1,7 @@
 #include "tarvo/nmea/dispatcher/log_pace.h"
 
+#include <algorithm>
+
 #include "tarvo/nmea/core/utc_fields.h"
 
 namespace tarvo::nmea {
@@ -28,12 +30,19 @@ std::string_view Field(std::string_view sentence, int number) {
   return sentence.substr(0, sentence.find(','));
 }
 
+// A wait of `seconds` as microseconds, at most LogPace::kLongestWait: a tiny speed or rate
+// must not overflow the count.
+microseconds Wait(double seconds) {
+  const double longest = std::chrono::duration<double>(LogPace::kLongestWait).count();
+  return microseconds(static_cast<microseconds::rep>(std::min(seconds, longest) * 1e6));
+}
+
 }  // namespace
 
 LogPace::LogPace(double speed, double lines_per_second)
     : speed_(speed > 0 ? speed : 1),
-      line_interval_(static_cast<microseconds::rep>(
-          1e6 / (lines_per_second > 0 ? lines_per_second : kDefaultLinesPerSecond))) {}
+      line_interval_(Wait(1 / (lines_per_second > 0 ? lines_per_second : kDefaultLinesPerSecond))) {
+}
 
 std::optional<microseconds> LogPace::TimeOfLine(std::string_view line) {
   if (line.empty() || line.front() != '$') return std::nullopt;
@@ -61,7 +70,7 @@ microseconds LogPace::Before(std::string_view line) {
   if (gap >= kHalfDay) gap -= kDay;   // a time just before midnight after one just past it
   last_time_ = time;
   if (gap <= microseconds(0)) return microseconds(0);
-  return microseconds(static_cast<microseconds::rep>(static_cast<double>(gap.count()) / speed_));
+  return Wait(std::chrono::duration<double>(gap).count() / speed_);
 }
 
 }  // namespace tarvo::nmea

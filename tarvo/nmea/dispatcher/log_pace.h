@@ -22,6 +22,8 @@ class LogPace {
   static constexpr double kDefaultLinesPerSecond = 10;
   /// A gap this long or longer between two times is a time going back, not forward.
   static constexpr std::chrono::hours kHalfDay{12};
+  /// The longest wait Before gives, however slow the speed or the rate.
+  static constexpr std::chrono::hours kLongestWait{24};
 
   /// `speed` and `lines_per_second` above zero; others are taken as 1 and the default.
   explicit LogPace(double speed = 1, double lines_per_second = kDefaultLinesPerSecond);
