@@ -57,8 +57,7 @@ bool ReceivingPort::Open(const _DcdTx& settings) {
 }
 
 std::string ReceivingPort::OpenFailure() const {
-  if (m_bOpen) return "cannot open " + device_ + ": the port is open already";
-  return serial::DescribeOpenFailure(device_, m_hComm.LastError());
+  return serial::DescribeOpenFailure(*this, device_);
 }
 
 void ReceivingPort::Close() {

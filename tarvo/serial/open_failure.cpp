@@ -22,4 +22,9 @@ std::string DescribeOpenFailure(const std::string& device, const platform::Syste
   }
 }
 
+std::string DescribeOpenFailure(const CTTYnew& port, const std::string& device) {
+  if (port.m_bOpen) return "cannot open " + device + ": the port is open already";
+  return DescribeOpenFailure(device, port.m_hComm.LastError());
+}
+
 }  // namespace tarvo::serial

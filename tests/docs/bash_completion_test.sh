@@ -52,7 +52,7 @@ mkdir "$folder/logs"
 touch "$folder/logs/survey.nmea" "$folder/logs/survey.rtcm" "$folder/logs/other.txt"
 
 expect "tarvo de" decode
-expect "tarvo r" radio rtcm
+expect "tarvo r" radio record replay rtcm
 expect "tarvo --v" --version
 expect "tarvo decode --j" --json
 expect "tarvo decode --json --s" --stats

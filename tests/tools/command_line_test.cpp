@@ -68,13 +68,13 @@ TEST_F(ToolTest, EachFailureHasItsStatusAndOneLineOnStandardError) {
   } cases[] = {
       {{},
        2,
-       "tarvo: no command given: decode, monitor, ntrip, radio, rtcm, simulate or status (run "
-       "'tarvo --help')"},
+       "tarvo: no command given: decode, monitor, ntrip, ports, radio, record, replay, rtcm, "
+       "simulate or status (run 'tarvo --help')"},
       {{"frobnicate"}, 2, "tarvo: unknown command 'frobnicate' (run 'tarvo --help')"},
       {{"--bogus"},
        2,
-       "tarvo: no command given: decode, monitor, ntrip, radio, rtcm, simulate or status (run "
-       "'tarvo --help')"},
+       "tarvo: no command given: decode, monitor, ntrip, ports, radio, record, replay, rtcm, "
+       "simulate or status (run 'tarvo --help')"},
       {{"decode", "--bogus", log},
        2,
        "tarvo decode: the following argument was not expected: --bogus (run 'tarvo decode "
@@ -105,6 +105,12 @@ TEST_F(ToolTest, EachFailureHasItsStatusAndOneLineOnStandardError) {
       {{"monitor", "--port", absent_device, "--duration", "1"},
        1,
        "tarvo monitor: cannot open " + absent_device + ": no such device"},
+      {{"replay", missing},
+       1,
+       "tarvo replay: cannot open " + missing + ": No such file or directory"},
+      {{"record", "--port", absent_device, "--output", folder_ + "/out.nmea"},
+       1,
+       "tarvo record: cannot open " + absent_device + ": no such device"},
       {{"simulate", "--rate", "99"},
        2,
        "tarvo simulate: --rate: Value 99 not in range 1 to 10 (run 'tarvo simulate --help')"},

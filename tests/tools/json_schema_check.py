@@ -10,6 +10,7 @@ import json
 import pathlib
 import subprocess
 import sys
+import tempfile
 
 from jsonschema import Draft202012Validator
 from referencing import Registry, Resource
@@ -27,7 +28,7 @@ for path in SCHEMAS.glob("*.json"):
 VALIDATORS = {
     name: Draft202012Validator(json.loads((SCHEMAS / f"{name}.json").read_text()),
                                registry=registry)
-    for name in ("sentence", "stats", "fix", "reply", "rtcm", "rtcm_stats")
+    for name in ("sentence", "stats", "fix", "reply", "rtcm", "rtcm_stats", "port")
 }
 failures = []
 
@@ -96,6 +97,41 @@ if not any(o["class"] == "reply" for o in monitored) or not any(
         o["class"] == "sentence" for o in monitored) or not fixes:
     failures.append("monitor printed no reply, no sentence or no fix")
 
+
+def fake_machine(root):
+    """sysfs and /dev of a machine with an FTDI adapter, laid out as Linux has them."""
+    interface = root / "sys/devices/pci0000:00/0000:00:14.0/usb1/1-2/1-2:1.0"
+    (interface / "ttyUSB0/tty/ttyUSB0").mkdir(parents=True)
+    (root / "sys/class/tty").mkdir(parents=True)
+    (root / "sys/bus/usb-serial/drivers/ftdi_sio").mkdir(parents=True)
+    links = {
+        root / "sys/class/tty/ttyUSB0":
+            "../../devices/pci0000:00/0000:00:14.0/usb1/1-2/1-2:1.0/ttyUSB0/tty/ttyUSB0",
+        interface / "ttyUSB0/tty/ttyUSB0/device": "../../../ttyUSB0",
+        interface / "ttyUSB0/subsystem": "../../../../../../../bus/usb-serial",
+        interface / "ttyUSB0/driver": "../../../../../../../bus/usb-serial/drivers/ftdi_sio",
+        root / "dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0": "../../ttyUSB0",
+    }
+    for link, target in links.items():
+        link.parent.mkdir(parents=True, exist_ok=True)
+        link.symlink_to(target)
+    for name, value in {"idVendor": "0403", "idProduct": "6001", "manufacturer": "FTDI",
+                        "product": "FT232R USB UART", "serial": "A50285BI"}.items():
+        (interface.parent / name).write_text(value + "\n")
+    (root / "dev/ttyUSB0").touch()
+
+
+with tempfile.TemporaryDirectory() as folder:
+    fake_machine(pathlib.Path(folder))
+    ports = run("ports", "--json", "--sys", pathlib.Path(folder) / "sys", "--dev",
+                pathlib.Path(folder) / "dev")
+    if [p.get("vendor_id") for p in ports] != ["0403"]:
+        failures.append(f"ports on the FTDI machine: {ports}")
+# This machine's own ports, however many it has.
+for line in subprocess.run([TOOL, "ports", "--json"], capture_output=True, text=True,
+                           timeout=TIMEOUT, check=True).stdout.splitlines():
+    failures += [f"tarvo ports --json: {error}" for error in errors_of(json.loads(line))]
+
 # The schemas are strict enough to refuse what went wrong before.
 decoded = run("decode", "--json", DATA / "survey_point.nmea")
 rmc = next(o for o in decoded if o.get("mnemonic") == "RMC")
@@ -118,6 +154,9 @@ faults = {
     "latitude out of range": mutated(fix, lambda o: o.update(lat=161.5)),
     "a fix without its talkers": mutated(fix, lambda o: o.pop("talkers")),
     "utc without its Z": mutated(fix, lambda o: o.update(utc="2026-12-15T09:30:00")),
+    "a USB port without its product id": {"class": "port", "device": "/dev/ttyUSB0",
+                                           "by_id": [], "by_path": [], "subsystem": "usb",
+                                           "driver": "cdc_acm", "vendor_id": "1546"},
 }
 for name, obj in faults.items():
     if not errors_of(obj):

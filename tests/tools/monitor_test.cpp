@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <chrono>
-#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -12,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tools/support/command_run.h"
 #include "tools/support/linked_simulator.h"
 #include "tools/support/running_program.h"
 #include "tools/support/running_simulator.h"
@@ -25,42 +25,14 @@ using namespace std::chrono_literals;
 using tarvo::tool::MonitorSettings;
 using test_support::Occurrences;
 using test_support::RunningSimulator;
-using test_support::WatchedOutput;
 
-// RunMonitor on a thread of its own. The test stops it, or it ends by itself; either way it
-// ends within a deadline of its own, so a monitor that never ends fails the test with a message
-// instead of hanging it.
-class MonitorRun {
+// RunMonitor on a thread of its own, ended within a deadline.
+class MonitorRun : public test_support::CommandRun {
  public:
   explicit MonitorRun(const MonitorSettings& settings)
-      : ended_(std::async(std::launch::async, [this, settings] {
-          return tarvo::tool::RunMonitor(settings, out.stream, err.stream, stop_);
-        })) {}
-  ~MonitorRun() { Stop(); }
-
-  // The exit status when the monitor ends by itself within the deadline; empty (and the
-  // monitor stopped) when it does not.
-  std::optional<int> EndedWithin(std::chrono::seconds deadline) {
-    if (ended_.wait_for(deadline) != std::future_status::ready) {
-      Stop();
-      return std::nullopt;
-    }
-    return Stop();
-  }
-  // Stops the monitor and returns its exit status.
-  int Stop() {
-    stop_ = true;
-    if (ended_.valid()) status_ = ended_.get();
-    return status_;
-  }
-
-  WatchedOutput out;
-  WatchedOutput err;
-
- private:
-  std::atomic<bool> stop_{false};
-  int status_ = -1;
-  std::future<int> ended_;
+      : CommandRun([settings](std::ostream& out, std::ostream& err, const std::atomic<bool>& stop) {
+          return tarvo::tool::RunMonitor(settings, out, err, stop);
+        }) {}
 };
 
 // The monitor has the port open and prints what arrives.

@@ -2,10 +2,12 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <cctype>
 #include <exception>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "tarvo/version.h"
 #include "tools/tarvo/bash_completion.h"
@@ -51,6 +53,18 @@ bool AsksForHelpOrVersion(int argc, const char* const* argv) {
   return false;
 }
 
+// "decode, monitor, ... or simulate": the subcommands in alphabetical order.
+std::string SubcommandNames(CLI::App& app) {
+  std::vector<std::string> names;
+  for (const CLI::App* command : app.get_subcommands([](CLI::App*) { return true; }))
+    names.push_back(command->get_name());
+  std::sort(names.begin(), names.end());
+  std::string list;
+  for (std::size_t i = 0; i < names.size(); ++i)
+    list += (i == 0 ? "" : i + 1 == names.size() ? " or " : ", ") + names[i];
+  return list;
+}
+
 int UsageError(const std::string& who, const std::string& what) {
   std::cerr << who << ": " << what << " (run '" << who << " --help')\n";
   return kExitUsage;
@@ -70,6 +84,9 @@ int RunTarvo(int argc, const char* const* argv) {
   AddNtripCommand(app, exit_status);
   AddRtcmCommand(app, exit_status);
   AddSimulateCommand(app, exit_status);
+  AddReplayCommand(app, exit_status);
+  AddRecordCommand(app, exit_status);
+  AddPortsCommand(app, exit_status);
   AddStatusCommand(app, exit_status);
 
   // The build makes the installed bash completion from these options: not shown in --help.
@@ -85,8 +102,7 @@ int RunTarvo(int argc, const char* const* argv) {
   if (!command.empty() && app.get_subcommands(named).empty())
     return UsageError("tarvo", "unknown command '" + command + "'");
   if (command.empty() && !AsksForHelpOrVersion(argc, argv))
-    return UsageError("tarvo",
-                      "no command given: decode, monitor, ntrip, radio, rtcm, simulate or status");
+    return UsageError("tarvo", "no command given: " + SubcommandNames(app));
 
   try {
     app.parse(argc, argv);

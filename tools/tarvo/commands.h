@@ -12,6 +12,9 @@ void AddRadioCommand(CLI::App& app, int& exit_status);
 void AddNtripCommand(CLI::App& app, int& exit_status);
 void AddRtcmCommand(CLI::App& app, int& exit_status);
 void AddSimulateCommand(CLI::App& app, int& exit_status);
+void AddReplayCommand(CLI::App& app, int& exit_status);
+void AddRecordCommand(CLI::App& app, int& exit_status);
+void AddPortsCommand(CLI::App& app, int& exit_status);
 void AddStatusCommand(CLI::App& app, int& exit_status);
 
 }  // namespace tarvo::tool

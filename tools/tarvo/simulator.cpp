@@ -1,15 +1,7 @@
 #include "tools/tarvo/simulator.h"
 
-#include <fcntl.h>
-#include <poll.h>
-#include <pty.h>
-#include <termios.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
-#include <cstring>
 
 #include "tools/tarvo/receiver_stream.h"
 
@@ -31,44 +23,14 @@ ReceiverSimulator::ReceiverSimulator(const SimulatorSettings& settings)
   settings_.fixes_per_second = std::clamp(settings_.fixes_per_second, 1, 10);
 }
 
-ReceiverSimulator::~ReceiverSimulator() {
-  if (controller_ >= 0) close(controller_);
-  if (device_ >= 0) close(device_);
-}
-
 bool ReceiverSimulator::Open() {
-  char name[256] = {};
-  if (openpty(&controller_, &device_, name, nullptr, nullptr) != 0) {
-    error_ = std::string("openpty: ") + std::strerror(errno);
-    return false;
-  }
-  // Programs started meanwhile must not hold the terminal open: the receiver could then never
-  // go away.
-  fcntl(controller_, F_SETFD, FD_CLOEXEC);
-  fcntl(device_, F_SETFD, FD_CLOEXEC);
-  termios raw{};
-  tcgetattr(device_, &raw);
-  cfmakeraw(&raw);
-  tcsetattr(device_, TCSANOW, &raw);
-  // A host that stops reading must not stop the receiver: output it does not take is lost,
-  // as on a real serial line.
-  fcntl(controller_, F_SETFL, fcntl(controller_, F_GETFL) | O_NONBLOCK);
-  device_path_ = name;
-  return true;
+  return terminal_.Open();
 }
 
 void ReceiverSimulator::Send(const std::string& bytes) {
-  std::size_t sent = 0;
-  while (sent < bytes.size()) {
-    const ssize_t written = write(controller_, bytes.data() + sent, bytes.size() - sent);
-    if (written > 0) {
-      sent += static_cast<std::size_t>(written);
-    } else if (written < 0 && errno == EINTR) {
-      continue;
-    } else {
-      return;  // the host is not reading: drop the rest
-    }
-  }
+  // A host that stops reading must not stop the receiver: output it does not take is lost,
+  // as on a serial line.
+  terminal_.SendOrDrop(bytes);
 }
 
 void ReceiverSimulator::Run(const std::atomic<bool>& stop) {
@@ -101,22 +63,17 @@ void ReceiverSimulator::Run(const std::atomic<bool>& stop) {
 
     auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(next_fix - Clock::now());
     if (input_pending) wait = std::min(wait, std::chrono::milliseconds(kQuietMilliseconds));
-    pollfd watched{controller_, POLLIN, 0};
-    const int ready = poll(&watched, 1, static_cast<int>(std::max<long>(wait.count(), 0)));
-    if (ready > 0 && (watched.revents & POLLIN)) {
-      char buffer[4096];
-      const ssize_t count = read(controller_, buffer, sizeof buffer);
-      if (count > 0) {
-        const int radio_requests = protocol_.RadioRequestsAcknowledged();
-        Send(protocol_.Receive(std::string(buffer, static_cast<std::size_t>(count))));
-        if (protocol_.RadioRequestsAcknowledged() != radio_requests)
-          last_radio_request = Clock::now();
-        last_input = Clock::now();
-        input_pending = true;
-      }
-    } else if (ready < 0 && errno != EINTR) {
-      error_ = std::string("poll: ") + std::strerror(errno);
-      return;
+    char buffer[4096];
+    const long count =
+        terminal_.Receive(buffer, sizeof buffer, static_cast<int>(std::max<long>(wait.count(), 0)));
+    if (count < 0) return;
+    if (count > 0) {
+      const int radio_requests = protocol_.RadioRequestsAcknowledged();
+      Send(protocol_.Receive(std::string(buffer, static_cast<std::size_t>(count))));
+      if (protocol_.RadioRequestsAcknowledged() != radio_requests)
+        last_radio_request = Clock::now();
+      last_input = Clock::now();
+      input_pending = true;
     }
     if (input_pending &&
         Clock::now() - last_input >= std::chrono::milliseconds(kQuietMilliseconds)) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "tools/tarvo/device_protocol.h"
+#include "tools/tarvo/pseudo_terminal.h"
 #include "tools/tarvo/survey_walk.h"
 
 namespace tarvo::tool {
@@ -20,14 +21,13 @@ struct SimulatorSettings {
 class ReceiverSimulator {
  public:
   explicit ReceiverSimulator(const SimulatorSettings& settings);
-  ~ReceiverSimulator();
   ReceiverSimulator(const ReceiverSimulator&) = delete;
   ReceiverSimulator& operator=(const ReceiverSimulator&) = delete;
 
   // Creates the pseudo-terminal; false (with the reason in Error()) when it cannot.
   bool Open();
-  const std::string& DevicePath() const { return device_path_; }
-  const std::string& Error() const { return error_; }
+  const std::string& DevicePath() const { return terminal_.DevicePath(); }
+  const std::string& Error() const { return terminal_.Error(); }
 
   // Runs until `stop` is set or the duration has passed.
   void Run(const std::atomic<bool>& stop);
@@ -41,10 +41,7 @@ class ReceiverSimulator {
   SimulatorSettings settings_;
   SurveyWalk walk_;
   DeviceProtocol protocol_;
-  int controller_ = -1;  // our end of the pseudo-terminal
-  int device_ = -1;      // the device end, held open so that our end never sees a hang-up
-  std::string device_path_;
-  std::string error_;
+  PseudoTerminal terminal_;
   int fixes_sent_ = 0;
 };
 
