@@ -70,6 +70,8 @@ int RunTarvo(int argc, const char* const* argv) {
   AddNtripCommand(app, exit_status);
   AddRtcmCommand(app, exit_status);
   AddSimulateCommand(app, exit_status);
+  AddSkyCommand(app, exit_status);
+  AddTrackCommand(app, exit_status);
 
   // The build makes the installed bash completion from these options: not shown in --help.
   if (argc == 2 && std::string(argv[1]) == "--bash-completion") {
@@ -84,7 +86,8 @@ int RunTarvo(int argc, const char* const* argv) {
   if (!command.empty() && app.get_subcommands(named).empty())
     return UsageError("tarvo", "unknown command '" + command + "'");
   if (command.empty() && !AsksForHelpOrVersion(argc, argv))
-    return UsageError("tarvo", "no command given: decode, monitor, ntrip, radio, rtcm or simulate");
+    return UsageError(
+        "tarvo", "no command given: decode, monitor, ntrip, radio, rtcm, simulate, sky or track");
 
   try {
     app.parse(argc, argv);

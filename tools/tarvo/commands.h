@@ -12,5 +12,7 @@ void AddRadioCommand(CLI::App& app, int& exit_status);
 void AddNtripCommand(CLI::App& app, int& exit_status);
 void AddRtcmCommand(CLI::App& app, int& exit_status);
 void AddSimulateCommand(CLI::App& app, int& exit_status);
+void AddSkyCommand(CLI::App& app, int& exit_status);
+void AddTrackCommand(CLI::App& app, int& exit_status);
 
 }  // namespace tarvo::tool

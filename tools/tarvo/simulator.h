@@ -33,7 +33,7 @@ class ReceiverSimulator {
   void Run(const std::atomic<bool>& stop);
 
   const DeviceProtocol& Protocol() const { return protocol_; }
-  int FixesSent() const { return fixes_sent_; }
+  int FixesSent() const { return fixes_sent_.load(); }
 
  private:
   void Send(const std::string& bytes);
@@ -45,7 +45,7 @@ class ReceiverSimulator {
   int device_ = -1;      // the device end, held open so that our end never sees a hang-up
   std::string device_path_;
   std::string error_;
-  int fixes_sent_ = 0;
+  std::atomic<int> fixes_sent_{0};  // read by other threads while it runs
 };
 
 }  // namespace tarvo::tool
