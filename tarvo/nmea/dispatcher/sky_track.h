@@ -26,14 +26,15 @@ struct SkyPlotSatellite {
 struct SkyPosition {
   int Elevation = 0;  ///< degrees
   int Azimuth = 0;    ///< degrees true
+  /// The same elevation and azimuth.
   friend bool operator==(const SkyPosition&, const SkyPosition&) = default;
 };
 
 /// Where one satellite has been seen, oldest first; the last point is its latest position.
 struct SatellitePath {
-  std::string System;
-  int Number = 0;
-  std::vector<SkyPosition> Points;
+  std::string System;               ///< as SkyPlotSatellite's
+  int Number = 0;                   ///< satellite ID as the GSV gave it
+  std::vector<SkyPosition> Points;  ///< oldest first, a point only where it moved
 };
 
 /// Follows the sky a stream reports: the satellites in view with the ones the fix uses (from
@@ -56,9 +57,9 @@ class SkyTrack {
  public:
   /// Bounds on memory whatever the input: further satellites get no path, and a path that
   /// reaches kMaxPointsPerPath keeps every other point, so it spans the whole stream still.
-  static constexpr std::size_t kMaxPaths = 256;
-  static constexpr std::size_t kMaxPointsPerPath = 1024;
-  static constexpr std::size_t kMaxUsedLists = 16;
+  static constexpr std::size_t kMaxPaths = 256;           ///< satellites with a path
+  static constexpr std::size_t kMaxPointsPerPath = 1024;  ///< points of one path
+  static constexpr std::size_t kMaxUsedLists = 16;        ///< GSA sentences of one run
 
   /// Takes the sentence the dispatcher's last Parse took in; sentences other than GSV and GSA
   /// only end a run of GSA.
