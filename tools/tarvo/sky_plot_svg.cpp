@@ -34,9 +34,10 @@ std::string Number(double value) {
   return FixedNumber(value, 1);
 }
 
-// Elevation 90 at the centre, 0 on the horizon; azimuth clockwise from north at the top.
+// Elevation 90 at the centre, 0 on the horizon; azimuth clockwise from north at the top. An
+// elevation out of range (a receiver's fault) is drawn at the nearer end of the range.
 Point OnPlot(double elevation, double azimuth) {
-  const double r = kRadius * (90.0 - elevation) / 90.0;
+  const double r = kRadius * (90.0 - std::clamp(elevation, 0.0, 90.0)) / 90.0;
   const double angle = azimuth * std::numbers::pi / 180.0;
   return {kCentreX + r * std::sin(angle), kCentreY - r * std::cos(angle)};
 }
