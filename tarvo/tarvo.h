@@ -28,6 +28,7 @@
 #include "tarvo/nmea/dispatcher/log_pace.h"
 #include "tarvo/nmea/dispatcher/nmea0183.h"
 #include "tarvo/nmea/dispatcher/receiver_status.h"
+#include "tarvo/nmea/dispatcher/sky_track.h"
 #include "tarvo/nmea/light/light_records.h"
 #include "tarvo/nmea/light/nmea_sentence.h"
 #include "tarvo/radio/fenno_port.h"

@@ -167,6 +167,14 @@ TEST(SkyView, MemoryIsBoundedAndBadNumbersAreRefused) {
     take("$X" + std::to_string(talker) + "GSV,1,1,01,07,10,20,30");
   EXPECT_EQ(gatherer.Views().size(), SkyViewGatherer::kMaxViews);
 
+  // A long stream of one talker completes cycle after cycle, however many came before.
+  gatherer.Clear();
+  for (int cycle = 0; cycle < 3 * static_cast<int>(SkyViewGatherer::kMaxViews); ++cycle) {
+    take("$GPGSV,2,1,05,01,10,20,30,02,10,20,30,03,10,20,30,04,10,20,30");
+    ASSERT_NE(take("$GPGSV,2,2,05,05," + std::to_string(cycle % 90) + ",20,30"), nullptr)
+        << "cycle " << cycle;
+  }
+
   gatherer.Clear();
   for (const char* body : {"$GPGSV,0,0,01,07,10,20,30", "$GPGSV,1,2,01,07,10,20,30",
                            "$GPGSV,-1,-1,01,07,10,20,30", "$GPGSV,2147483647,2,01,07,10,20,30"}) {

@@ -15,35 +15,24 @@
 #include <nlohmann/json.hpp>
 
 #include "tarvo/version.h"
-#include "tools/support/running_program.h"
+#include "tools/support/finished_program.h"
 #include "tools/support/temp_folder_test.h"
 
 namespace {
 
 using Json = nlohmann::json;
-using test_support::ProgramSetup;
-using test_support::RunningProgram;
 
 const std::string kSurveyLog = TARVO_SOURCE_DIR "/data/survey_point.nmea";
 const std::string kMixedLog = TARVO_SOURCE_DIR "/data/bench/mixed.nmea";
 const std::string kGga = "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47";
 
-struct Finished {
-  int status = -2;  // -2: did not end within the deadline
-  std::string out;
-  std::string err;
-};
+using test_support::Finished;
 
 // Runs `tarvo ARGUMENTS` to its end, standard input read from `input` (empty: /dev/null).
 Finished RunTarvo(const std::vector<std::string>& arguments, const std::string& input = "") {
   std::vector<std::string> command{TARVO_TOOL};
   command.insert(command.end(), arguments.begin(), arguments.end());
-  ProgramSetup setup;
-  setup.input_file = input.empty() ? "/dev/null" : input;
-  setup.separate_errors = true;
-  RunningProgram program(command, setup);
-  const std::optional<int> status = program.EndedWithin(std::chrono::seconds(120));
-  return {status.value_or(-2), program.Output(), program.Errors()};
+  return test_support::RunToEnd(command, input);
 }
 
 std::vector<std::string> LinesOf(const std::string& text) {
@@ -69,12 +58,12 @@ TEST_F(ToolTest, EachFailureHasItsStatusAndOneLineOnStandardError) {
       {{},
        2,
        "tarvo: no command given: decode, monitor, ntrip, ports, radio, record, replay, rtcm, "
-       "simulate or status (run 'tarvo --help')"},
+       "simulate, sky, status or track (run 'tarvo --help')"},
       {{"frobnicate"}, 2, "tarvo: unknown command 'frobnicate' (run 'tarvo --help')"},
       {{"--bogus"},
        2,
        "tarvo: no command given: decode, monitor, ntrip, ports, radio, record, replay, rtcm, "
-       "simulate or status (run 'tarvo --help')"},
+       "simulate, sky, status or track (run 'tarvo --help')"},
       {{"decode", "--bogus", log},
        2,
        "tarvo decode: the following argument was not expected: --bogus (run 'tarvo decode "

@@ -88,6 +88,8 @@ int RunTarvo(int argc, const char* const* argv) {
   AddRecordCommand(app, exit_status);
   AddPortsCommand(app, exit_status);
   AddStatusCommand(app, exit_status);
+  AddSkyCommand(app, exit_status);
+  AddTrackCommand(app, exit_status);
 
   // The build makes the installed bash completion from these options: not shown in --help.
   if (argc == 2 && std::string(argv[1]) == "--bash-completion") {

@@ -16,5 +16,7 @@ void AddReplayCommand(CLI::App& app, int& exit_status);
 void AddRecordCommand(CLI::App& app, int& exit_status);
 void AddPortsCommand(CLI::App& app, int& exit_status);
 void AddStatusCommand(CLI::App& app, int& exit_status);
+void AddSkyCommand(CLI::App& app, int& exit_status);
+void AddTrackCommand(CLI::App& app, int& exit_status);
 
 }  // namespace tarvo::tool

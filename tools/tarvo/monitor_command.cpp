@@ -1,9 +1,10 @@
-#include <csignal>
 #include <iostream>
 #include <sstream>
 
 #include "tarvo/receiver/receiving_port.h"
 #include "tools/tarvo/commands.h"
+#include "tools/tarvo/interruption.h"
+#include "tools/tarvo/live_port.h"
 #include "tools/tarvo/monitor.h"
 #include "tools/tarvo/option_checks.h"
 #include "tools/tarvo/port_options.h"
@@ -11,12 +12,6 @@
 
 namespace tarvo::tool {
 namespace {
-
-std::atomic<bool> g_interrupted{false};
-
-void StopOnSignal(int) {
-  g_interrupted.store(true);
-}
 
 struct Command {
   unsigned char code;
@@ -75,10 +70,6 @@ int RunMonitor(const MonitorSettings& settings, std::ostream& out, std::ostream&
   for (const Command& command : commands) port.QueueCommand(command.code, command.arguments);
 
   SentenceReporter reporter(out, settings.report);
-  const auto start = std::chrono::steady_clock::now();
-  const auto elapsed = [&] {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  };
   int status = 0;
   // A command left unanswered fails the run once it ends; the stream is still watched.
   bool all_answered = true;
@@ -104,15 +95,10 @@ int RunMonitor(const MonitorSettings& settings, std::ostream& out, std::ostream&
     }
     out.flush();
   };
-  while (status == 0 && !stop.load() &&
-         (settings.duration_seconds <= 0 || elapsed() < settings.duration_seconds)) {
-    if (const std::optional<ReceivedPiece> piece = port.Take(std::chrono::milliseconds(50)))
-      report(*piece);
-  }
-  // What arrived before the end, and what the port held back until it closed.
-  port.Close();
-  while (const std::optional<ReceivedPiece> piece = port.Take(std::chrono::milliseconds(0)))
-    report(*piece);
+  TakeUntilStopped(port, settings.duration_seconds, stop, [&](const ReceivedPiece& piece) {
+    report(piece);
+    return status == 0;
+  });
   reporter.EndOfInput();
   out.flush();
   if (settings.report.stats) reporter.PrintStatistics(err);
@@ -139,9 +125,7 @@ void AddMonitorCommand(CLI::App& app, int& exit_status) {
                     "End with counts per type and status (on standard error, or as a last "
                     "JSON object with --json)");
   command->callback([settings, &exit_status] {
-    std::signal(SIGINT, StopOnSignal);
-    std::signal(SIGTERM, StopOnSignal);
-    exit_status = RunMonitor(*settings, std::cout, std::cerr, g_interrupted);
+    exit_status = RunMonitor(*settings, std::cout, std::cerr, StopOnInterrupt());
   });
 }
 

@@ -1,6 +1,7 @@
 #include "tools/tarvo/receiver_stream.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "tarvo/nmea/core/lat_long.h"
@@ -35,12 +36,20 @@ std::vector<std::string> SentencesForFix(const SurveyWalk& walk, double seconds,
                                          int hundredths) {
   const SurveyWalk::State state = walk.At(seconds);
   const std::vector<SurveyWalk::Satellite> sky = walk.SkyAt(seconds);
-  std::tm parts{};
-  gmtime_r(&utc, &parts);
+  // Broken down with <chrono> rather than gmtime_r, which shares the C library's time-zone
+  // state with every other thread's local-time conversions.
+  using namespace std::chrono;
+  const sys_seconds moment{seconds(utc)};
+  const sys_days day = floor<days>(moment);
+  const year_month_day date_parts(day);
+  const hh_mm_ss clock(moment - day);
   const std::string time =
-      platform::Format("%02d%02d%02d.%02d", parts.tm_hour, parts.tm_min, parts.tm_sec, hundredths);
-  const std::string date =
-      platform::Format("%02d%02d%02d", parts.tm_mday, parts.tm_mon + 1, parts.tm_year % 100);
+      platform::Format("%02d%02d%02d.%02d", static_cast<int>(clock.hours().count()),
+                       static_cast<int>(clock.minutes().count()),
+                       static_cast<int>(clock.seconds().count()), hundredths);
+  const std::string date = platform::Format("%02u%02u%02d", static_cast<unsigned>(date_parts.day()),
+                                            static_cast<unsigned>(date_parts.month()),
+                                            static_cast<int>(date_parts.year()) % 100);
   const LATLONG position = PositionOf(state);
   std::vector<int> used;
   for (const auto& satellite : sky)

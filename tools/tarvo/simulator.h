@@ -33,7 +33,7 @@ class ReceiverSimulator {
   void Run(const std::atomic<bool>& stop);
 
   const DeviceProtocol& Protocol() const { return protocol_; }
-  int FixesSent() const { return fixes_sent_; }
+  int FixesSent() const { return fixes_sent_.load(); }
 
  private:
   void Send(const std::string& bytes);
@@ -42,7 +42,7 @@ class ReceiverSimulator {
   SurveyWalk walk_;
   DeviceProtocol protocol_;
   PseudoTerminal terminal_;
-  int fixes_sent_ = 0;
+  std::atomic<int> fixes_sent_{0};  // read by other threads while it runs
 };
 
 }  // namespace tarvo::tool

@@ -71,8 +71,9 @@ const SatelliteView* SkyViewGatherer::Take(const GSV& gsv, const CSENTENCE& data
   ++cycle->next_message;
   if (number < messages) return nullptr;
 
+  // The cycle is dropped by its place: its view, moved out, no longer names its key.
   SatelliteView complete = std::move(cycle->view);
-  DropCycle(talker, gsv.SignalId);
+  cycles_.erase(cycles_.begin() + (cycle - cycles_.data()));
   return Complete(std::move(complete));
 }
 
