@@ -69,17 +69,15 @@ TEST(ReceiverStatus, ShowsTheEndOfAMultiSystemLog) {
   EXPECT_GT(status.Sentences(), 25u);
 }
 
-TEST(ReceiverStatus, UsedSatellitesAreThoseOfTheLatestEpoch) {
+TEST(ReceiverStatus, UsedSatellitesAreThoseOfTheLatestGsaRun) {
   ReceiverStatus status;
-  // A combined talker without system ids: the numbers tell GPS from GLONASS. The next epoch
-  // uses fewer, and the sky shows a satellite in two signals with its stronger one.
+  // A combined talker without system ids: the numbers tell GPS from GLONASS. The sky shows a
+  // satellite in two signals with its stronger one, and GLONASS used though none is in view.
   Feed(status,
        "$GNGGA,100000.00,6129.8421,N,02345.6124,E,4,04,0.8,142.0,M,18.6,M,,*70\r\n"
        "$GNGSA,A,3,05,07,65,70,,,,,,,,,1.6,0.8,1.4*20\r\n"
        "$GPGSV,1,1,02,05,45,093,44,07,12,034,,1*6B\r\n"
-       "$GPGSV,1,1,01,05,45,093,46,8*50\r\n"
-       "$GNGGA,100001.00,6129.8421,N,02345.6124,E,4,04,0.8,142.0,M,18.6,M,,*71\r\n"
-       "$GNGSA,A,3,05,65,,,,,,,,,,,1.6,0.8,1.4*20\r\n");
+       "$GPGSV,1,1,01,05,45,093,46,8*50\r\n");
   std::vector<ConstellationStatus> systems = status.Constellations();
   ASSERT_EQ(systems.size(), 2u);
   EXPECT_EQ(systems[1].System, "GPS");
@@ -88,7 +86,10 @@ TEST(ReceiverStatus, UsedSatellitesAreThoseOfTheLatestEpoch) {
   EXPECT_EQ(systems[0].Used, 2);
   EXPECT_EQ(systems[0].InView, 0);
 
-  status.Flush();
+  // The next epoch's GSA uses fewer.
+  Feed(status,
+       "$GNGGA,100001.00,6129.8421,N,02345.6124,E,4,04,0.8,142.0,M,18.6,M,,*71\r\n"
+       "$GNGSA,A,3,05,65,,,,,,,,,,,1.6,0.8,1.4*20\r\n");
   systems = status.Constellations();
   EXPECT_EQ(SatellitesOf(systems[1]), "5:46:u 7:-:-");
   EXPECT_EQ(systems[0].Used, 1);

@@ -79,11 +79,11 @@ TEST(Status, ShowsTheEndOfALog) {
   TmuxSession session({TARVO_TOOL, "status", "--log", "data/survey_point.nmea"}, TARVO_SOURCE_DIR,
                       100, 30);
   ASSERT_TRUE(session.Started());
-  // The last fix of the log, south and west, and the sky its GSV messages left.
+  // The last fix of the log, south and west, and the sky its GSV and GSA messages left.
   ASSERT_TRUE(session.WaitForScreen(
       Shows({"2024-02-29T23:59:59", "-33.0407000", "33 02.44200' S", "-71.6304500",
              "071 37.82700' W", "Quality      gps", "7 used", "GPS", "11 in view",
-             "29  46 #########", "$GPZDA,235959.00,29,02,2024"})))
+             "29* 46 #########", "$GPZDA,235959.00,29,02,2024"})))
       << session.Screen();
   ResizeAndQuit(session, "2024-02-29T23:59:59");
 }

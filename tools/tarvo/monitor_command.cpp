@@ -3,12 +3,12 @@
 
 #include "tarvo/receiver/receiving_port.h"
 #include "tools/tarvo/commands.h"
-#include "tools/tarvo/interruption.h"
 #include "tools/tarvo/live_port.h"
 #include "tools/tarvo/monitor.h"
 #include "tools/tarvo/option_checks.h"
 #include "tools/tarvo/port_options.h"
 #include "tools/tarvo/sentence_report.h"
+#include "tools/tarvo/stop_signal.h"
 
 namespace tarvo::tool {
 namespace {

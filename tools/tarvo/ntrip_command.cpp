@@ -1,7 +1,6 @@
 #include <unistd.h>
 
 #include <cmath>
-#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <iomanip>
@@ -17,6 +16,7 @@
 #include "tools/tarvo/commands.h"
 #include "tools/tarvo/ntrip.h"
 #include "tools/tarvo/option_checks.h"
+#include "tools/tarvo/stop_signal.h"
 
 namespace tarvo::tool {
 namespace {
@@ -26,12 +26,6 @@ using tarvo::ntrip::ClientStatus;
 
 constexpr auto kAnswerTime = std::chrono::seconds(10);
 constexpr char kWho[] = "tarvo ntrip";
-
-std::atomic<bool> g_interrupted{false};
-
-void StopOnSignal(int) {
-  g_interrupted.store(true);
-}
 
 std::chrono::milliseconds Milliseconds(double seconds) {
   return std::chrono::milliseconds(static_cast<long long>(seconds * 1000));
@@ -366,9 +360,7 @@ void AddNtripCommand(CLI::App& app, int& exit_status) {
       ->check(CLI::Range(0.1, 60.0));
   command->add_flag("--verbose", settings->verbose, "Say where it connects and how");
   command->callback([settings, &exit_status] {
-    std::signal(SIGINT, StopOnSignal);
-    std::signal(SIGTERM, StopOnSignal);
-    exit_status = RunNtrip(*settings, std::cout, std::cerr, g_interrupted);
+    exit_status = RunNtrip(*settings, std::cout, std::cerr, StopOnInterrupt());
   });
 }
 

@@ -38,18 +38,18 @@ std::vector<std::string> SentencesForFix(const SurveyWalk& walk, double seconds,
   const std::vector<SurveyWalk::Satellite> sky = walk.SkyAt(seconds);
   // Broken down with <chrono> rather than gmtime_r, which shares the C library's time-zone
   // state with every other thread's local-time conversions.
-  using namespace std::chrono;
-  const sys_seconds moment{seconds(utc)};
-  const sys_days day = floor<days>(moment);
-  const year_month_day date_parts(day);
-  const hh_mm_ss clock(moment - day);
+  const std::chrono::sys_seconds moment{std::chrono::seconds(utc)};
+  const auto day = std::chrono::floor<std::chrono::days>(moment);
+  const std::chrono::year_month_day calendar(day);
+  const std::chrono::hh_mm_ss clock(moment - day);
+  const int day_of_month = static_cast<int>(static_cast<unsigned>(calendar.day()));
+  const int month = static_cast<int>(static_cast<unsigned>(calendar.month()));
+  const int year = static_cast<int>(calendar.year());
   const std::string time =
       platform::Format("%02d%02d%02d.%02d", static_cast<int>(clock.hours().count()),
                        static_cast<int>(clock.minutes().count()),
                        static_cast<int>(clock.seconds().count()), hundredths);
-  const std::string date = platform::Format("%02u%02u%02d", static_cast<unsigned>(date_parts.day()),
-                                            static_cast<unsigned>(date_parts.month()),
-                                            static_cast<int>(date_parts.year()) % 100);
+  const std::string date = platform::Format("%02d%02d%02d", day_of_month, month, year % 100);
   const LATLONG position = PositionOf(state);
   std::vector<int> used;
   for (const auto& satellite : sky)
@@ -140,9 +140,9 @@ std::vector<std::string> SentencesForFix(const SurveyWalk& walk, double seconds,
   CSENTENCE zda;
   zda = std::string("$GPZDA");
   zda += time;
-  zda += parts.tm_mday;
-  zda += parts.tm_mon + 1;
-  zda += parts.tm_year + 1900;
+  zda += day_of_month;
+  zda += month;
+  zda += year;
   zda += std::string("00");
   zda += std::string("00");
   sentences.push_back(Finished(zda));

@@ -1,18 +1,12 @@
-#include <csignal>
 #include <iostream>
 
 #include "tools/tarvo/commands.h"
 #include "tools/tarvo/option_checks.h"
 #include "tools/tarvo/simulator.h"
+#include "tools/tarvo/stop_signal.h"
 
 namespace tarvo::tool {
 namespace {
-
-std::atomic<bool> g_stop{false};
-
-void StopOnSignal(int) {
-  g_stop.store(true);
-}
 
 int RunSimulate(const SimulatorSettings& settings) {
   ReceiverSimulator simulator(settings);
@@ -20,10 +14,9 @@ int RunSimulate(const SimulatorSettings& settings) {
     std::cerr << "tarvo simulate: cannot create a pseudo-terminal: " << simulator.Error() << "\n";
     return 1;
   }
-  std::signal(SIGINT, StopOnSignal);
-  std::signal(SIGTERM, StopOnSignal);
+  const std::atomic<bool>& stop = StopOnInterrupt();
   std::cout << simulator.DevicePath() << std::endl;
-  simulator.Run(g_stop);
+  simulator.Run(stop);
   if (!simulator.Error().empty()) {
     std::cerr << "tarvo simulate: " << simulator.Error() << "\n";
     return 1;

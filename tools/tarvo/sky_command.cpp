@@ -6,13 +6,13 @@
 #include "tarvo/receiver/receiving_port.h"
 #include "tools/tarvo/commands.h"
 #include "tools/tarvo/input_source.h"
-#include "tools/tarvo/interruption.h"
 #include "tools/tarvo/live_port.h"
 #include "tools/tarvo/option_checks.h"
 #include "tools/tarvo/output_file.h"
 #include "tools/tarvo/parsed_stream.h"
 #include "tools/tarvo/sky.h"
 #include "tools/tarvo/sky_plot_svg.h"
+#include "tools/tarvo/stop_signal.h"
 
 namespace tarvo::tool {
 namespace {

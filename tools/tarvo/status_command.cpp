@@ -1,5 +1,4 @@
 #include <chrono>
-#include <csignal>
 #include <iostream>
 
 #include "tarvo/nmea/dispatcher/receiver_status.h"
@@ -9,18 +8,13 @@
 #include "tools/tarvo/input_source.h"
 #include "tools/tarvo/status.h"
 #include "tools/tarvo/status_view.h"
+#include "tools/tarvo/stop_signal.h"
 
 namespace tarvo::tool {
 namespace {
 
 using Clock = std::chrono::steady_clock;
 using nmea::ReceiverStatus;
-
-std::atomic<bool> g_interrupted{false};
-
-void StopOnSignal(int) {
-  g_interrupted.store(true);
-}
 
 // How often the view is drawn again at most.
 constexpr std::chrono::milliseconds kRedrawInterval{250};
@@ -130,9 +124,7 @@ void AddStatusCommand(CLI::App& app, int& exit_status) {
   command->callback([settings, &exit_status] {
     if (settings->port.device.empty() && settings->log.empty())
       throw CLI::RequiredError("--port or --log");
-    std::signal(SIGINT, StopOnSignal);
-    std::signal(SIGTERM, StopOnSignal);
-    exit_status = RunStatus(*settings, std::cerr, g_interrupted);
+    exit_status = RunStatus(*settings, std::cerr, StopOnInterrupt());
   });
 }
 

@@ -14,7 +14,7 @@ namespace {
 
 using nmea::ConstellationStatus;
 using nmea::Fix;
-using nmea::StatusSatellite;
+using nmea::SkyPlotSatellite;
 using platform::Format;
 
 enum Colour : short { kUsed = 1, kSeen = 2, kLabel = 3, kWarning = 4 };
@@ -82,7 +82,7 @@ void DrawFix(const std::optional<Fix>& latest) {
                Or(fix.VerticalDilution, "v %.1f", "v -"));
 }
 
-void DrawSatellite(int row, int column, const StatusSatellite& satellite) {
+void DrawSatellite(int row, int column, const SkyPlotSatellite& satellite) {
   const int strength = satellite.SignalToNoise.value_or(0);
   const int bar = std::clamp(strength / 5, 0, kBarLength);
   const attr_t colour = satellite.Used            ? COLOR_PAIR(kUsed)

@@ -1,9 +1,6 @@
 #include "tarvo/nmea/dispatcher/receiver_status.h"
 
-#include <algorithm>
 #include <map>
-
-#include "tarvo/nmea/core/gnss_words.h"
 
 namespace tarvo::nmea {
 namespace {
@@ -14,14 +11,6 @@ std::string WithoutLineEnd(std::string line) {
 }
 
 }  // namespace
-
-std::string SystemOfSatellite(const std::string& system, int number) {
-  if (!system.empty() && system != "GNSS") return system;
-  if (number >= 1 && number <= 32) return "GPS";
-  if (number >= 33 && number <= 64) return "SBAS";
-  if (number >= 65 && number <= 96) return "GLONASS";
-  return "GNSS";
-}
 
 void ReceiverStatus::Take(const ReceivedPiece& piece) {
   switch (piece.kind) {
@@ -59,7 +48,7 @@ void ReceiverStatus::TakeSentence(const ReceivedPiece& piece) {
   nmea_ << piece.Sentence().c_str();
   if (!nmea_.Parse()) return;
   EndEpoch(epoch_.Take(nmea_));
-  if (nmea_.LastDecoder() == &nmea_.GSADecoder) TakeUsed(nmea_);
+  sky_.Take(nmea_);
 }
 
 void ReceiverStatus::Flush() {
@@ -69,20 +58,6 @@ void ReceiverStatus::Flush() {
 void ReceiverStatus::EndEpoch(std::optional<Fix> fix) {
   if (!fix) return;
   latest_fix_ = std::move(fix);
-  used_ = std::move(used_under_way_);
-  used_under_way_.clear();
-}
-
-void ReceiverStatus::TakeUsed(const CNMEA0183& nmea) {
-  const GSA& gsa = nmea.GSADecoder;
-  const std::string system =
-      gsa.SystemId ? SystemIdWords(*gsa.SystemId) : SystemOfTalker(gsa.Talker);
-  for (const int number : gsa.SatelliteNumbers) {
-    if (number <= 0 || used_under_way_.size() >= kMostUsed) continue;
-    const UsedSatellite used{SystemOfSatellite(system, number), number};
-    if (std::find(used_under_way_.begin(), used_under_way_.end(), used) == used_under_way_.end())
-      used_under_way_.push_back(used);
-  }
 }
 
 void ReceiverStatus::KeepLine(const std::string& bytes) {
@@ -94,33 +69,14 @@ void ReceiverStatus::KeepLine(const std::string& bytes) {
 }
 
 std::vector<ConstellationStatus> ReceiverStatus::Constellations() const {
-  std::map<std::string, std::map<int, StatusSatellite>> skies;
-  for (const SatelliteView& view : nmea_.SkyView()) {
-    for (const SkySatellite& seen : view.Satellites) {
-      StatusSatellite& satellite = skies[SystemOfSatellite(view.System, seen.Number)][seen.Number];
-      satellite.Number = seen.Number;
-      if (seen.Elevation) satellite.Elevation = seen.Elevation;
-      if (seen.Azimuth) satellite.Azimuth = seen.Azimuth;
-      if (seen.SignalToNoise &&
-          (!satellite.SignalToNoise || *seen.SignalToNoise > *satellite.SignalToNoise))
-        satellite.SignalToNoise = seen.SignalToNoise;
-    }
-  }
-  for (const auto& [system, number] : used_) skies[system];  // a system used but not in view
+  std::map<std::string, ConstellationStatus> systems;
+  for (SkyPlotSatellite& satellite : sky_.Satellites())
+    systems[satellite.System].Satellites.push_back(std::move(satellite));
+  for (const UsedSatellite& used : sky_.Used()) ++systems[used.System].Used;
   std::vector<ConstellationStatus> constellations;
-  for (auto& [system, satellites] : skies) {
-    ConstellationStatus constellation;
+  for (auto& [system, constellation] : systems) {
     constellation.System = system;
-    for (auto& [number, satellite] : satellites) {
-      satellite.Used =
-          std::find(used_.begin(), used_.end(), UsedSatellite{system, number}) != used_.end();
-      constellation.Satellites.push_back(satellite);
-    }
     constellation.InView = static_cast<int>(constellation.Satellites.size());
-    constellation.Used =
-        static_cast<int>(std::count_if(used_.begin(), used_.end(), [&](const UsedSatellite& used) {
-          return used.first == system;
-        }));
     constellations.push_back(std::move(constellation));
   }
   return constellations;

@@ -10,25 +10,17 @@
 #include "tarvo/nmea/dispatcher/fix.h"
 #include "tarvo/nmea/dispatcher/fix_epoch.h"
 #include "tarvo/nmea/dispatcher/nmea0183.h"
+#include "tarvo/nmea/dispatcher/sky_track.h"
 #include "tarvo/receiver/stream_splitter.h"
 
 namespace tarvo::nmea {
-
-/// One satellite as a status display shows it.
-struct StatusSatellite {
-  int Number = 0;                    ///< as the GSV gave it
-  std::optional<int> Elevation;      ///< degrees
-  std::optional<int> Azimuth;        ///< degrees true
-  std::optional<int> SignalToNoise;  ///< dB-Hz, the strongest of its signals; absent: not tracked
-  bool Used = false;                 ///< listed by a GSA of the latest fix
-};
 
 /// One satellite system's share of the sky.
 struct ConstellationStatus {
   std::string System;  ///< "GPS", "GLONASS", "Galileo", "BeiDou", "QZSS", "NavIC", "SBAS"
   int InView = 0;      ///< satellites in its views, each counted once over its signals
-  int Used = 0;        ///< satellites the latest fix used (GSA), in view or not
-  std::vector<StatusSatellite> Satellites;  ///< in view, by number
+  int Used = 0;        ///< satellites the latest run of GSA lists, in view or not
+  std::vector<SkyPlotSatellite> Satellites;  ///< in view, by number
 };
 
 /// The last thing the receiver said to a command.
@@ -77,21 +69,14 @@ class ReceiverStatus {
   }
 
  private:
-  /// A satellite a GSA listed: its system and number.
-  using UsedSatellite = std::pair<std::string, int>;
-  /// A GSA lists at most 12; 8 systems' lists per epoch are plenty.
-  static constexpr std::size_t kMostUsed = 96;
-
   void TakeSentence(const ReceivedPiece& piece);
-  void TakeUsed(const CNMEA0183& nmea);
   void KeepLine(const std::string& bytes);
   void EndEpoch(std::optional<Fix> fix);
 
   CNMEA0183 nmea_;
   FixEpoch epoch_;
   std::optional<Fix> latest_fix_;
-  std::vector<UsedSatellite> used_;            ///< by the latest fix
-  std::vector<UsedSatellite> used_under_way_;  ///< by the epoch under way
+  SkyTrack sky_;
   std::optional<ReplyStatus> last_reply_;
   std::string last_line_;
   std::size_t sentences_ = 0;
@@ -99,10 +84,5 @@ class ReceiverStatus {
   std::optional<std::chrono::system_clock::time_point> away_since_;
   std::optional<std::chrono::system_clock::duration> last_absence_;
 };
-
-/// The satellite system of a satellite its sentence's talker put under `system` (as
-/// SkySatellite::System has it): a combined talker's ("GNSS", or none) by its number, as NMEA
-/// numbers them: 1 to 32 GPS, 33 to 64 SBAS, 65 to 96 GLONASS; "GNSS" for other numbers.
-std::string SystemOfSatellite(const std::string& system, int number);
 
 }  // namespace tarvo::nmea

@@ -32,6 +32,14 @@ void Thin(std::vector<SkyPosition>& points) {
 
 }  // namespace
 
+std::string SystemOfSatellite(const std::string& system, int number) {
+  if (!system.empty() && system != kAnySystem) return system;
+  if (number >= 1 && number <= 32) return "GPS";
+  if (number >= 33 && number <= 64) return "SBAS";
+  if (number >= 65 && number <= 96) return "GLONASS";
+  return kAnySystem;
+}
+
 void SkyTrack::Take(const CNMEA0183& nmea) {
   if (nmea.LastRefusal() != ParseRefusal::kNone || nmea.LastDecoder() == nullptr) return;
   const RESPONSE& decoder = *nmea.LastDecoder();
@@ -51,25 +59,27 @@ void SkyTrack::TakeUsed(const RESPONSE& decoder) {
   if (gsa == nullptr) return;
   if (!in_gsa_run_) used_.clear();
   in_gsa_run_ = true;
-  if (used_.size() >= kMaxUsedLists) return;
-  UsedList list;
-  list.system = gsa->SystemId ? SystemIdWords(*gsa->SystemId) : SystemOfTalker(gsa->Talker);
-  if (list.system == kAnySystem) list.system.clear();
-  for (const int number : gsa->SatelliteNumbers)
-    if (number > 0) list.numbers.push_back(number);
-  used_.push_back(std::move(list));
+  const std::string system =
+      gsa->SystemId ? SystemIdWords(*gsa->SystemId) : SystemOfTalker(gsa->Talker);
+  for (const int number : gsa->SatelliteNumbers) {
+    if (number <= 0 || used_.size() >= kMaxUsed) continue;
+    UsedSatellite used{SystemOfSatellite(system, number), number};
+    if (std::find(used_.begin(), used_.end(), used) == used_.end())
+      used_.push_back(std::move(used));
+  }
 }
 
 void SkyTrack::TakeView(const SatelliteView& view) {
   for (const SkySatellite& satellite : view.Satellites) {
     if (!satellite.Elevation || !satellite.Azimuth) continue;
     const SkyPosition position{*satellite.Elevation, *satellite.Azimuth};
+    const std::string system = SystemOfSatellite(satellite.System, satellite.Number);
     auto path = std::find_if(paths_.begin(), paths_.end(), [&](const SatellitePath& known) {
-      return SameSatellite(known.System, known.Number, satellite.System, satellite.Number);
+      return SameSatellite(known.System, known.Number, system, satellite.Number);
     });
     if (path == paths_.end()) {
       if (paths_.size() >= kMaxPaths) continue;
-      SatellitePath added{satellite.System, satellite.Number, {}};
+      SatellitePath added{system, satellite.Number, {}};
       path = paths_.insert(
           std::upper_bound(paths_.begin(), paths_.end(), added, BySystemAndNumber<SatellitePath>),
           std::move(added));
@@ -81,25 +91,22 @@ void SkyTrack::TakeView(const SatelliteView& view) {
 }
 
 bool SkyTrack::IsUsed(const std::string& system, int number) const {
-  for (const UsedList& list : used_) {
-    const bool same_system = list.system.empty() || system == kAnySystem || list.system == system;
-    if (same_system &&
-        std::find(list.numbers.begin(), list.numbers.end(), number) != list.numbers.end())
-      return true;
-  }
-  return false;
+  return std::any_of(used_.begin(), used_.end(), [&](const UsedSatellite& used) {
+    return used.Number == number && (used.System == system || used.System == kAnySystem);
+  });
 }
 
 std::vector<SkyPlotSatellite> SkyTrack::Satellites() const {
   std::vector<SkyPlotSatellite> sky;
   for (const SatelliteView& view : views_) {
     for (const SkySatellite& satellite : view.Satellites) {
+      const std::string system = SystemOfSatellite(satellite.System, satellite.Number);
       const auto seen = std::find_if(sky.begin(), sky.end(), [&](const SkyPlotSatellite& known) {
-        return SameSatellite(known.System, known.Number, satellite.System, satellite.Number);
+        return SameSatellite(known.System, known.Number, system, satellite.Number);
       });
       if (seen == sky.end()) {
-        sky.push_back({satellite.System, satellite.Number, satellite.Elevation, satellite.Azimuth,
-                       satellite.SignalToNoise, IsUsed(satellite.System, satellite.Number)});
+        sky.push_back({system, satellite.Number, satellite.Elevation, satellite.Azimuth,
+                       satellite.SignalToNoise, IsUsed(system, satellite.Number)});
         continue;
       }
       // Another signal of the same satellite: the best signal, and a position if it lacked one.
