@@ -58,8 +58,9 @@ class ReceiverStatus {
   /// The last sentence or noise received, without its line end; a byte outside printable ASCII
   /// shows as ".", and a line longer than kLongestLine is cut there.
   const std::string& LastLine() const { return last_line_; }
-  /// Sentences taken in and pieces of noise, so far.
+  /// Sentences taken in, so far.
   std::size_t Sentences() const { return sentences_; }
+  /// Pieces of noise taken in, so far: bytes between sentences and frames, blank lines too.
   std::size_t NoisePieces() const { return noise_pieces_; }
   /// True between a kDeviceLost and the kDeviceBack after it.
   bool DeviceAway() const { return away_since_.has_value(); }

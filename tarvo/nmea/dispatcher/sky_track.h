@@ -28,6 +28,7 @@ struct SkyPlotSatellite {
 struct UsedSatellite {
   std::string System;  ///< as SkyPlotSatellite's; "GNSS" where a GN number tells no system
   int Number = 0;      ///< satellite ID as the GSA gave it
+  /// The same system and number.
   friend bool operator==(const UsedSatellite&, const UsedSatellite&) = default;
 };
 
