@@ -12,6 +12,8 @@ using Clock = std::chrono::steady_clock;
 
 // After this long without bytes from the host, a request it left unfinished is answered.
 constexpr int kQuietMilliseconds = 30;
+// Reads of what had arrived when the simulator was stopped (4 KiB each).
+constexpr int kReadsAfterStop = 64;
 // While the host works the radio, the receiver holds its sentences back, so that the radio's
 // answers are all the host reads.
 constexpr auto kRadioSessionPause = std::chrono::milliseconds(1500);
@@ -80,6 +82,14 @@ void ReceiverSimulator::Run(const std::atomic<bool>& stop) {
       Send(protocol_.QuietPeriod());
       input_pending = false;
     }
+  }
+  // Stopped: what the host wrote before the stop is still taken in, as a receiver would, up to
+  // a bound so that a host still writing cannot hold the stop.
+  char buffer[4096];
+  for (int reads = 0; reads < kReadsAfterStop; ++reads) {
+    const long count = terminal_.Receive(buffer, sizeof buffer, 0);
+    if (count <= 0) break;
+    protocol_.Receive(std::string(buffer, static_cast<std::size_t>(count)));
   }
 }
 
