@@ -63,7 +63,8 @@ void ExpectRoundTrip(RtcmMessage& message) {
     ASSERT_EQ(split.payloads.size(), 1u);
     const DecodedMessage decoded = DecodeMessage(split.payloads[0]);
     ASSERT_EQ(decoded.refusal, RtcmRefusal::kNone);
-    EXPECT_EQ(typeid(*decoded.message), typeid(message));
+    const RtcmMessage& decoded_message = *decoded.message;
+    EXPECT_EQ(typeid(decoded_message), typeid(message));
     EXPECT_EQ(decoded.message->Length, payload.size());
     EXPECT_EQ(Members(*decoded.message), Members(message));
     EXPECT_EQ(decoded.message->Encode(), payload);
