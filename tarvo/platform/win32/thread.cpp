@@ -1,5 +1,6 @@
 #include "tarvo/platform/thread.h"
 
+#include <locale.h>
 #include <windows.h>
 
 #include "tarvo/platform/internal/thread_priority.h"
@@ -26,7 +27,11 @@ ScopedThreadLocale::ScopedThreadLocale(unsigned locale_id) {
   }
   if (name_.empty()) {
     if (!scope->Set("C")) {
-      delete scope;  // the thread keeps its locale
+      // The runtime has no locale of the thread's own (msvcrt under Wine): the thread keeps
+      // the process's, which is the one in use.
+      delete scope;
+      const char* in_use = setlocale(LC_ALL, nullptr);
+      name_ = in_use ? in_use : "C";
       return;
     }
     name_ = "C";
