@@ -1,8 +1,11 @@
 include(CMakePackageConfigHelpers)
 
-set(tarvo_installed_targets tarvo_platform tarvo tarvo_ntrip)
+set(tarvo_installed_targets tarvo_platform tarvo)
 if(TARGET kolvi)
   list(INSERT tarvo_installed_targets 1 kolvi)
+endif()
+if(TARGET tarvo_ntrip)
+  list(APPEND tarvo_installed_targets tarvo_ntrip)
 endif()
 install(TARGETS ${tarvo_installed_targets} EXPORT TarvoTargets
         LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}

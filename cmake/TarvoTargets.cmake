@@ -29,5 +29,7 @@ function(tarvo_add_library target export_name)
   # Calls inside the library go straight to its own functions, which may then be inlined,
   # rather than through the symbol table for another definition to take their place.
   target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-fno-semantic-interposition>)
+  # A Windows DLL exports only what is marked; this marks every function and class of ours.
+  set_target_properties(${target} PROPERTIES WINDOWS_EXPORT_ALL_SYMBOLS ON)
   tarvo_set_warnings(${target})
 endfunction()

@@ -6,7 +6,8 @@
 
 namespace platform {
 
-/// The folder for temporary files, ending with a path separator: $TMPDIR when set, else /tmp.
+/// The folder for temporary files, ending with a path separator: on POSIX $TMPDIR when set,
+/// else /tmp; on Windows the system's temporary folder (%TMP%, else %TEMP%, ...).
 std::string TempFolder();
 
 /// Deletes the file; false (with the failure in *error when given) when it could not.

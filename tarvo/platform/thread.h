@@ -22,8 +22,8 @@ class Thread {
   Thread& operator=(const Thread&) = delete;
 
   /// Starts body on a new thread; false (see LastError) when the system cannot start one.
-  /// kBelowNormal on POSIX raises the thread's nice value by two; lowering a thread's priority
-  /// needs no privilege.
+  /// kBelowNormal on POSIX raises the thread's nice value by two, on Windows it is the
+  /// below-normal thread priority; lowering a thread's priority needs no privilege.
   bool Start(std::function<int()> body, ThreadPriority priority = ThreadPriority::kNormal);
   /// True from Start until Join (also after the body has returned, until then).
   bool IsRunning() const { return thread_.joinable(); }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/zone_scope.h"
 #include "nmea/support/one_local_day.h"
 #include "nmea/support/sentence_rows.h"
 #include "tarvo/tarvo.h"
@@ -24,19 +25,11 @@ std::string UtcOf(const RESPONSE& decoder) {
 // lines below fall in, and restores the zone the test began with.
 template <class Check>
 void UnderEveryZone(Check check) {
-  const char* before = std::getenv("TZ");
-  const std::string saved = before != nullptr ? before : "";
   for (const char* zone : {"UTC", "Europe/Helsinki", "America/New_York", "Asia/Kolkata"}) {
     SCOPED_TRACE(zone);
-    setenv("TZ", zone, 1);
-    tzset();
+    const test_common::ZoneScope scope(zone);
     check();
   }
-  if (before != nullptr)
-    setenv("TZ", saved.c_str(), 1);
-  else
-    unsetenv("TZ");
-  tzset();
 }
 
 // Sentences that carry their own date give their moment directly, in UTC under any zone: the

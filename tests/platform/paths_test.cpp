@@ -7,13 +7,6 @@
 
 namespace {
 
-TEST(Paths, ExecutablePathIsThisProgram) {
-  platform::SystemError error;
-  const std::string path = platform::ExecutablePath(&error);
-  EXPECT_FALSE(error);
-  EXPECT_EQ(path, std::filesystem::canonical("/proc/self/exe").string());
-}
-
 TEST(Paths, FolderOfDropsTheNameAndTrailingSeparators) {
   struct Row {
     const char* path;
@@ -34,7 +27,8 @@ TEST(Paths, JoinPathGivesBackAFileBesideTheOriginal) {
               std::filesystem::path(path).parent_path())
         << path;
   }
-  EXPECT_EQ(platform::JoinPath(platform::FolderOf("radio"), "RadioFirm.bin"), "./RadioFirm.bin");
+  EXPECT_EQ(std::filesystem::path(platform::JoinPath(platform::FolderOf("radio"), "RadioFirm.bin")),
+            std::filesystem::path(".") / "RadioFirm.bin");
 }
 
 }  // namespace

@@ -1,9 +1,5 @@
 #include <gtest/gtest.h>
-#include <locale.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
-#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -40,24 +36,6 @@ TEST(Event, SetFromAnotherThreadEndsAnUnlimitedWait) {
   std::thread setter([&] { done.Set(); });
   EXPECT_TRUE(done.Wait());
   setter.join();
-}
-
-TEST(Thread, RunsBelowNormalPriorityAndReturnsItsExitCode) {
-  errno = 0;
-  const int process_nice = getpriority(PRIO_PROCESS, 0);
-  ASSERT_EQ(errno, 0);
-  std::atomic<int> thread_nice{process_nice};
-  platform::Thread thread;
-  ASSERT_TRUE(thread.Start(
-      [&] {
-        thread_nice = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
-        return 7;
-      },
-      platform::ThreadPriority::kBelowNormal));
-  EXPECT_EQ(thread.Join(), 7);
-  EXPECT_GT(thread_nice.load(), process_nice);
-  EXPECT_FALSE(thread.IsRunning());
-  EXPECT_EQ(thread.Join(), 7) << "joining again returns at once";
 }
 
 // A thread cannot wait for its own end: Join from the thread itself is refused, and an object
@@ -98,29 +76,6 @@ TEST(Thread, JoinAndDestructionFromTheThreadItself) {
   EXPECT_TRUE(current->load());
 }
 
-TEST(ThreadLocale, MapsLocaleIdsWithCFallback) {
-  struct Row {
-    unsigned id;
-    std::vector<std::string> allowed;
-  };
-  for (const Row& row :
-       {Row{1033, {"en_US.UTF-8", "en_US.utf8", "en_US", "C"}},
-        Row{1028, {"zh_TW.UTF-8", "zh_TW.utf8", "zh_TW.Big5", "zh_TW", "C"}}, Row{1036, {"C"}}}) {
-    std::thread worker([&] {
-      const locale_t before = uselocale(nullptr);
-      {
-        platform::ScopedThreadLocale locale(row.id);
-        EXPECT_NE(std::find(row.allowed.begin(), row.allowed.end(), locale.Name()),
-                  row.allowed.end())
-            << row.id << " gave " << locale.Name();
-        EXPECT_NE(uselocale(nullptr), before);
-      }
-      EXPECT_EQ(uselocale(nullptr), before);
-    });
-    worker.join();
-  }
-}
-
 TEST(MessageBox, GoesToTheInstalledHandler) {
   std::vector<std::string> shown;
   const auto previous =
@@ -141,7 +96,6 @@ TEST(TickCount, CountsMilliseconds) {
   const std::uint32_t elapsed = platform::TickCount() - start;
   EXPECT_GE(elapsed, 5u);
   EXPECT_LT(elapsed, 60000u);
-  EXPECT_EQ(platform::IsNtFamily(), 0);
 }
 
 }  // namespace

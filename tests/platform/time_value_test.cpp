@@ -7,9 +7,12 @@
 #include <string>
 #include <utility>
 
+#include "common/zone_scope.h"
 #include "tarvo/platform/time_value.h"
 
 namespace {
+
+using test_common::ZoneScope;
 
 // What mktime itself answers, the way FromLocal is defined.
 std::time_t ByMktime(int year, int month, int day, int hour, int minute, int second) {
@@ -24,26 +27,6 @@ std::time_t ByMktime(int year, int month, int day, int hour, int minute, int sec
   const std::time_t seconds = mktime(&parts);
   return seconds == static_cast<std::time_t>(-1) ? 0 : seconds;
 }
-
-// Sets TZ for one test and puts back what was there.
-class ZoneScope {
- public:
-  explicit ZoneScope(const char* zone) {
-    if (const char* old = std::getenv("TZ")) saved_ = old;
-    setenv("TZ", zone, 1);
-    tzset();
-  }
-  ~ZoneScope() {
-    if (saved_)
-      setenv("TZ", saved_->c_str(), 1);
-    else
-      unsetenv("TZ");
-    tzset();
-  }
-
- private:
-  std::optional<std::string> saved_;
-};
 
 struct Day {
   const char* zone;

@@ -5,10 +5,16 @@
 #include <cerrno>
 #include <vector>
 
+#include "tarvo/platform/internal/path_separator.h"
+
 namespace platform {
 
-namespace {
-constexpr char kSeparator = '/';
+char PathSeparator() {
+  return '/';
+}
+
+bool IsPathSeparator(char character) {
+  return character == '/';
 }
 
 std::string ExecutablePath(SystemError* error) {
@@ -25,20 +31,6 @@ std::string ExecutablePath(SystemError* error) {
     }
     buffer.resize(buffer.size() * 2);
   }
-}
-
-std::string FolderOf(const std::string& path) {
-  std::string folder = path;
-  while (folder.size() > 1 && folder.back() == kSeparator) folder.pop_back();
-  const std::size_t last = folder.rfind(kSeparator);
-  if (last == std::string::npos) return ".";
-  folder.resize(last);
-  while (!folder.empty() && folder.back() == kSeparator) folder.pop_back();
-  return folder;
-}
-
-std::string JoinPath(const std::string& folder, const std::string& name) {
-  return folder + kSeparator + name;
 }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "tarvo/platform/time_value.h"
 
 #include "tarvo/platform/internal/c_locale.h"
+#include "tarvo/platform/internal/local_time.h"
 
 #include <array>
 #include <cstdlib>
@@ -81,10 +82,10 @@ class LocalDayCache {
     const std::time_t next_midnight = LocalToSeconds(year, month, day + 1, 0, 0, 0);
     std::tm check{};
     made.steady = made.midnight != static_cast<std::time_t>(-1) &&
-                  next_midnight - made.midnight == 86400 &&
-                  localtime_r(&made.midnight, &check) != nullptr && check.tm_year + 1900 == year &&
-                  check.tm_mon + 1 == month && check.tm_mday == day && check.tm_hour == 0 &&
-                  check.tm_min == 0 && check.tm_sec == 0;
+                  next_midnight - made.midnight == 86400 && ToLocalParts(made.midnight, check) &&
+                  check.tm_year + 1900 == year && check.tm_mon + 1 == month &&
+                  check.tm_mday == day && check.tm_hour == 0 && check.tm_min == 0 &&
+                  check.tm_sec == 0;
     return made;
   }
 
@@ -105,7 +106,7 @@ TimeValue TimeValue::FromLocal(int year, int month, int day, int hour, int minut
 
 std::tm TimeValue::Local() const {
   std::tm parts{};
-  localtime_r(&seconds_, &parts);
+  ToLocalParts(seconds_, parts);
   return parts;
 }
 

@@ -1,0 +1,22 @@
+#include <locale.h>
+
+#include "nmea/support/decimal_comma_locale.h"
+
+namespace tarvo_test {
+
+// Windows has its locales built in; the runtime knows them by RFC 4646 name or by the older
+// language_country name.
+std::string DecimalCommaLocale() {
+  static const std::string name = [] {
+    for (const char* candidate : {"de-DE", "fi-FI", "German_Germany.1252"}) {
+      const _locale_t locale = _create_locale(LC_ALL, candidate);
+      if (locale == nullptr) continue;
+      _free_locale(locale);
+      return std::string(candidate);
+    }
+    return std::string();
+  }();
+  return name;
+}
+
+}  // namespace tarvo_test
