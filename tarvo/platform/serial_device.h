@@ -41,7 +41,8 @@ enum class LineControl {
 ///   framing, flow control or the XON/XOFF characters differ: Wine's pseudo-terminal ports take
 ///   only 8 data bits without parity and standard rates, and read anything else back otherwise.
 /// - With parity_check, a byte received with an error is still read (Windows has no way to drop
-///   it); ReceiveErrors() counts the error reports the port gave.
+///   it); ReceiveErrors() counts the error reports the port gave while the driver checks.
+///   Drivers that cannot check (Wine's) drop the flag without failing SetSettings.
 /// - DTR and RTS handshake and DSR output flow are the driver's own.
 struct SerialSettings {
   std::uint32_t baud_rate = 9600;                  ///< bits per second

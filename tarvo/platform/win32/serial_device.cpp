@@ -127,13 +127,13 @@ SerialSettings FromDcb(const DCB& dcb) {
 
 // SetCommState succeeds for settings a driver cannot hold (Wine's pseudo-terminals read 7E2 and
 // odd rates back otherwise): what is read back must hold what reaches the line. The queue
-// limits are left out: drivers choose their own.
+// limits are left out, since drivers choose their own, and so is parity checking, which Wine
+// drops and which only decides whether receive errors are counted.
 bool TookEverything(const DCB& wanted, const DCB& got) {
   return wanted.BaudRate == got.BaudRate && wanted.ByteSize == got.ByteSize &&
          wanted.Parity == got.Parity && wanted.StopBits == got.StopBits &&
-         wanted.fParity == got.fParity && wanted.fOutxCtsFlow == got.fOutxCtsFlow &&
-         wanted.fOutxDsrFlow == got.fOutxDsrFlow && wanted.fOutX == got.fOutX &&
-         wanted.fInX == got.fInX && wanted.XonChar == got.XonChar &&
+         wanted.fOutxCtsFlow == got.fOutxCtsFlow && wanted.fOutxDsrFlow == got.fOutxDsrFlow &&
+         wanted.fOutX == got.fOutX && wanted.fInX == got.fInX && wanted.XonChar == got.XonChar &&
          wanted.XoffChar == got.XoffChar;
 }
 

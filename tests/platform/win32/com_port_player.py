@@ -10,7 +10,9 @@ TARVO_TEST_SERIAL_PORT, and plays the far end while it runs:
     hangup            the far end goes away: the link moves to a fresh terminal
                       first (so that the next open finds a live port), then the
                       old one's master side is closed;
-    later MS TEXT     sends TEXT after MS milliseconds.
+    later MS TEXT     sends TEXT after MS milliseconds;
+    deaf MS           reads nothing for MS milliseconds (what is sent meanwhile is echoed
+                      after), so that the device side's output backs up.
 
 The command gets a time limit: when it runs over, its process group is killed
 and the player exits with 124, so a test that hangs fails instead of stalling.
@@ -58,6 +60,7 @@ class Player:
         self.far_end = FarEnd(link)
         self.pending = b""  # received bytes that may begin a command
         self.later = []  # (due time, bytes) to send
+        self.deaf_until = 0.0
 
     def send(self, data):
         view = memoryview(data)
@@ -77,6 +80,8 @@ class Player:
             old = self.far_end
             self.far_end = FarEnd(self.link)
             old.close()
+        elif words[0] == "deaf" and len(words) == 2:
+            self.deaf_until = time.monotonic() + int(words[1]) / 1000.0
         elif words[0] == "later" and len(words) == 3:
             due = time.monotonic() + int(words[1]) / 1000.0
             self.later.append((due, words[2].encode("latin-1")))
@@ -111,6 +116,9 @@ class Player:
             self.send(data)
         if self.later:
             wait = min(wait, max(0.0, min(due for due, _ in self.later) - now))
+        if now < self.deaf_until:
+            time.sleep(min(wait, self.deaf_until - now))
+            return
         master = self.far_end.master
         readable, _, _ = select.select([master], [], [], wait)
         if not readable:

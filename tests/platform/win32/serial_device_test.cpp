@@ -112,6 +112,8 @@ TEST_F(ComPortTest, UseIsExclusiveUntilClosed) {
   EXPECT_TRUE(second.Open(name_)) << second.LastError().Text();
 }
 
+// Parity checking, which the connection code always asks for, is taken even where the port
+// cannot do it.
 TEST_F(ComPortTest, SettingsAreReadBackAsSet) {
   struct Row {
     std::uint32_t rate;
@@ -124,6 +126,7 @@ TEST_F(ComPortTest, SettingsAreReadBackAsSet) {
         Row{115200, StopBits::kOne, false, true}}) {
     SerialSettings settings;
     ASSERT_TRUE(device.GetSettings(settings)) << device.LastError().Text();
+    settings.parity_check = true;
     settings.baud_rate = row.rate;
     settings.stop_bits = row.stop_bits;
     settings.cts_output_flow = row.cts;
@@ -187,6 +190,7 @@ TEST_F(ComPortTest, ModemLinesAreToleratedWhereThePortHasNone) {
   settings.dtr_control = LineControl::kHandshake;
   settings.rts_control = LineControl::kDisable;
   EXPECT_TRUE(device.SetSettings(settings)) << device.LastError().Text();
+  EXPECT_TRUE(device.SetQueueSizes(4096, 4096)) << device.LastError().Text();
   EXPECT_FALSE(device.IsGone());
 }
 
@@ -199,6 +203,30 @@ TEST_F(ComPortTest, WrittenBytesComeBackThroughTheEcho) {
   EXPECT_TRUE(device.Drain(2000)) << device.LastError().Text();
   EXPECT_EQ(ReadSome(device, text.size()), text);
   EXPECT_FALSE(device.IsGone());
+}
+
+// A far end that takes nothing: the write ends by its time-out with the count taken, and the
+// close discards the rest rather than wait for it.
+TEST_F(ComPortTest, OutputTheFarEndDoesNotTakeIsBoundedAndDiscardedOnClose) {
+  Tell(device, "deaf 1500");
+  Sleep(100);  // the player has the command before the block comes
+  device.SetTimeouts({.read_ms = 0, .write_ms = 200});
+  const std::string block(1 << 20, 'x');
+  const long taken = device.Write(block.data(), block.size());
+  EXPECT_GT(taken, 0);
+  EXPECT_LT(taken, static_cast<long>(block.size()));
+  EXPECT_STREQ(device.LastError().call, "WriteFile");
+  EXPECT_EQ(device.LastError().number, ERROR_TIMEOUT);
+  EXPECT_FALSE(device.IsGone());
+  device.Close();
+
+  // What the far end echoes once it listens again is no concern of the next test.
+  ASSERT_TRUE(device.Open(name_)) << device.LastError().Text();
+  Sleep(1600);
+  while (device.WaitForInput(300) == WaitResult::kInput) {
+    char buffer[4096];
+    if (device.Read(buffer, sizeof buffer) < 0) break;
+  }
 }
 
 TEST_F(ComPortTest, ReadTimeoutWaitsForTheFirstByte) {
@@ -376,6 +404,24 @@ TEST_F(ComPortTest, InjectedMisbehavingReadsEndTheWaitByTheClock) {
   }
 }
 
+// Output held back for ever (flow control): Drain gives up at its time limit. Wine's ports
+// never report queued output, so this is injected.
+TEST_F(ComPortTest, InjectedOutputThatNeverLeavesEndsTheDrain) {
+  FakeWin32Calls calls;
+  calls.clear_comm_error = [](HANDLE, DWORD* errors, COMSTAT* status) {
+    *errors = 0;
+    *status = COMSTAT{};
+    status->cbOutQue = 10;
+    return TRUE;
+  };
+  EXPECT_FALSE(device.Drain(100));
+  EXPECT_STREQ(device.LastError().call, "FlushFileBuffers");
+  EXPECT_EQ(device.LastError().number, ERROR_TIMEOUT);
+  EXPECT_FALSE(device.IsGone());
+  calls.clear_comm_error = nullptr;
+  EXPECT_TRUE(device.Drain(100)) << device.LastError().Text();
+}
+
 TEST_F(ComPortTest, InjectedShortWrites) {
   device.SetTimeouts({.read_ms = 0, .write_ms = 1000});
   FakeWin32Calls calls;
@@ -461,6 +507,35 @@ TEST_F(ComPortTest, InjectedReadBackMismatchRestoresTheFormerSettings) {
   SerialSettings read;
   ASSERT_TRUE(device.GetSettings(read));
   EXPECT_EQ(read.baud_rate, 19200u);
+}
+
+// Windows reads a byte received with an error like any other; the port's error reports are
+// what is counted, and only while parity is checked.
+TEST_F(ComPortTest, InjectedReceiveErrorsAreCountedWhileParityIsChecked) {
+  SerialSettings settings;
+  ASSERT_TRUE(device.GetSettings(settings));
+  for (const bool checked : {true, false}) {
+    FakeWin32Calls calls;
+    // A driver that holds parity checking (Wine's pseudo-terminal ports do not).
+    DCB held{};
+    calls.set_comm_state = [&](HANDLE, DCB* state) {
+      held = *state;
+      return TRUE;
+    };
+    calls.get_comm_state = [&](HANDLE file, DCB* state) {
+      return held.DCBlength ? (*state = held, TRUE) : calls.RealGetCommState(file, state);
+    };
+    settings.parity_check = checked;
+    ASSERT_TRUE(device.SetSettings(settings)) << device.LastError().Text();
+    calls.clear_comm_error = [](HANDLE, DWORD* errors, COMSTAT* status) {
+      *errors = CE_FRAME | CE_RXPARITY;
+      *status = COMSTAT{};
+      return TRUE;
+    };
+    const std::size_t before = device.ReceiveErrors();
+    EXPECT_TRUE(device.ClearErrors());
+    EXPECT_EQ(device.ReceiveErrors() - before, checked ? 1u : 0u);
+  }
 }
 
 TEST_F(ComPortTest, InjectedModemLineFailures) {
