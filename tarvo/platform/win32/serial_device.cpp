@@ -172,10 +172,6 @@ struct SerialDevice::State {
     error = SystemError{call, static_cast<int>(code)};
     return false;
   }
-  long FailCount(const char* call, DWORD code) {
-    Fail(call, code);
-    return -1;
-  }
   // Keeps the failure of a call on the open port; codes that mean the port is gone mark it so.
   bool Failed(const char* call, DWORD code) {
     if (MeansLoss(code)) gone.store(true);
