@@ -85,8 +85,8 @@ struct SerialStatus {
 ///
 /// On Windows the device waits with blocking reads of at most 50 ms, since WaitCommEvent and
 /// overlapped reads do not work under Wine. The system lets one call at a time through such a
-/// port: a write, or any other call, made while a wait is in progress can be held up to 50 ms.
-/// CancelWait ends the wait at once on Windows and within 50 ms under Wine.
+/// port: Write and CancelWait end the wait's read at once (CancelSynchronousIo; under Wine
+/// within 50 ms), and other calls made during a wait can be held up to 50 ms.
 class SerialDevice {
  public:
   /// How WaitForInput ended.

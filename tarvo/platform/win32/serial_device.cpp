@@ -47,7 +47,7 @@ bool MeansLoss(DWORD code) {
     case ERROR_BAD_COMMAND:
     case ERROR_GEN_FAILURE:
     case ERROR_ACCESS_DENIED:
-    case ERROR_OPERATION_ABORTED:  // unless a cancel of ours aborted it: see State::Aborted
+    case ERROR_OPERATION_ABORTED:  // unless we aborted it: see State::Aborted
       return true;
     default:
       return false;
@@ -163,6 +163,12 @@ struct SerialDevice::State {
   HANDLE waiter = nullptr;
   DWORD waiter_id = 0;
   bool waiting = false;
+  // Counts our CancelSynchronousIo calls, so that a read they abort is told from a read the
+  // driver aborts (an unplugged adapter).
+  unsigned interrupts = 0;
+  // Writes in progress. Windows lets one call at a time through a port opened for blocking
+  // calls: a write interrupts the wait's read, and the wait starts no new one until it is done.
+  std::atomic<int> writers{0};
 
   mutable SRWLOCK error_lock = SRWLOCK_INIT;
   SystemError error;
@@ -177,8 +183,23 @@ struct SerialDevice::State {
     if (MeansLoss(code)) gone.store(true);
     return Fail(call, code);
   }
-  // A read that our own CancelWait aborted (CancelSynchronousIo) is no failure.
-  bool Aborted(DWORD code) const { return code == ERROR_OPERATION_ABORTED && cancel.load(); }
+  // A call that we aborted since `seen` (see Interrupts) is no failure.
+  bool Aborted(DWORD code, unsigned seen) {
+    if (code != ERROR_OPERATION_ABORTED) return false;
+    Locked lock(waiter_lock);  // an interrupt still under way has counted itself once it is done
+    return interrupts != seen;
+  }
+  unsigned Interrupts() {
+    Locked lock(waiter_lock);
+    return interrupts;
+  }
+  // Ends the read of the thread in WaitForInput where the system can (Windows; Wine cannot).
+  void InterruptWait() {
+    Locked lock(waiter_lock);
+    if (!waiting || !waiter) return;
+    CancelSynchronousIo(waiter);
+    ++interrupts;  // after the cancel: a read it aborted began before this count
+  }
   bool Closed(const char* call) {
     if (handle != INVALID_HANDLE_VALUE) return false;
     Fail(call, ERROR_INVALID_HANDLE);
@@ -234,16 +255,17 @@ struct SerialDevice::State {
   // pseudo-terminal whose far end closed return nothing; the port's state then tells.
   long ReadPort(char* buffer, std::size_t size, DWORD wait_ms) {
     const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(size, MAXDWORD));
+    const unsigned seen = Interrupts();
     DWORD code = ApplyReadTimeout(wait_ms);
-    if (code != 0) return Aborted(code) ? 0 : (Failed("SetCommTimeouts", code), -1);
+    if (code != 0) return Aborted(code, seen) ? 0 : (Failed("SetCommTimeouts", code), -1);
     DWORD count = 0;
     if (!win32::Calls().ReadFile(handle, buffer, chunk, &count)) {
       code = GetLastError();
-      return Aborted(code) ? 0 : (Failed("ReadFile", code), -1);
+      return Aborted(code, seen) ? 0 : (Failed("ReadFile", code), -1);
     }
     if (count > 0) return static_cast<long>(count);
     code = QueryPort(nullptr);
-    if (code != 0 && !Aborted(code)) return Failed("ClearCommError", code), -1;
+    if (code != 0 && !Aborted(code, seen)) return Failed("ClearCommError", code), -1;
     return 0;
   }
 
@@ -260,6 +282,10 @@ struct SerialDevice::State {
       const DWORD left =
           infinite ? kSliceMs : static_cast<DWORD>(deadline > start ? deadline - start : 0);
       const DWORD slice = std::min(left, kSliceMs);
+      if (slice > 0 && writers.load() > 0) {
+        Sleep(1);  // a write wants the port
+        continue;
+      }
       const long count = ReadPort(&byte, 1, slice);
       if (count > 0) return Got::kByte;
       if (count < 0) return Got::kFailed;
@@ -457,10 +483,8 @@ SerialDevice::WaitResult SerialDevice::WaitForInput(int timeout_ms) {
 void SerialDevice::CancelWait() {
   State& s = *state_;
   s.cancel.store(true);
-  Locked lock(s.waiter_lock);
-  // Ends the waiting read at once where the system can (Windows); Wine cannot, and the wait
-  // sees the request at the end of its slice.
-  if (s.waiting && s.waiter) CancelSynchronousIo(s.waiter);
+  // Under Wine the wait sees the request at the end of its slice.
+  s.InterruptWait();
 }
 
 long SerialDevice::Read(void* buffer, std::size_t size) {
@@ -498,6 +522,8 @@ long SerialDevice::Write(const void* data, std::size_t size) {
   const std::uint64_t deadline = Now() + s.timeouts.write_ms;
   std::size_t written = 0;
   DWORD wait_ms = s.timeouts.write_ms;
+  ++s.writers;
+  s.InterruptWait();
   while (written < size) {
     DWORD code = s.ApplyWriteTimeout(wait_ms);
     if (code != 0) {
@@ -525,6 +551,7 @@ long SerialDevice::Write(const void* data, std::size_t size) {
     }
     wait_ms = static_cast<DWORD>(deadline > now ? deadline - now : 1);
   }
+  --s.writers;
   return written > 0 || size == 0 ? static_cast<long>(written) : -1;
 }
 

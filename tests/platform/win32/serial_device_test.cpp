@@ -382,6 +382,24 @@ TEST_F(ComPortTest, InjectedAbortOfACancelledWaitIsNoLoss) {
   EXPECT_FALSE(device.IsGone());
 }
 
+// A write from another thread aborts the wait's read (CancelSynchronousIo on Windows, where
+// the port lets one call through at a time): the wait goes on and gets the echo.
+TEST_F(ComPortTest, InjectedAbortForAWriteIsNoLoss) {
+  FakeWin32Calls calls;
+  bool wrote = false;
+  calls.read_file = [&](HANDLE file, void* buffer, DWORD size, DWORD* read) {
+    if (wrote) return calls.RealRead(file, buffer, size, read);
+    wrote = true;
+    EXPECT_EQ(device.Write("w", 1), 1);  // here, since Wine cannot abort a read
+    return FakeWin32Calls::Fail(ERROR_OPERATION_ABORTED);
+  };
+  EXPECT_EQ(device.WaitForInput(5000), WaitResult::kInput);
+  EXPECT_FALSE(device.IsGone()) << device.LastError().Text();
+  char byte = 0;
+  EXPECT_EQ(device.Read(&byte, 1), 1);
+  EXPECT_EQ(byte, 'w');
+}
+
 // Reads that overrun their time-out, or end at once without a byte, still end the wait by the
 // clock, without spinning. An overrun leaves one last look at what has arrived.
 TEST_F(ComPortTest, InjectedMisbehavingReadsEndTheWaitByTheClock) {
