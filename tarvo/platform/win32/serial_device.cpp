@@ -7,6 +7,7 @@
 #include <climits>
 #include <cstdint>
 
+#include "tarvo/platform/win32/dcb_settings.h"
 #include "tarvo/platform/win32/system_calls.h"
 
 namespace platform {
@@ -63,78 +64,6 @@ bool NoModemLines(DWORD code) {
 std::string DevicePath(const std::string& name) {
   if (name.rfind("\\\\.\\", 0) == 0 || name.rfind("\\\\?\\", 0) == 0) return name;
   return "\\\\.\\" + name;
-}
-
-// The DCB's parity, stop-bit and line codes in the order of our enumerations.
-constexpr BYTE kParityCodes[] = {NOPARITY, ODDPARITY, EVENPARITY, MARKPARITY, SPACEPARITY};
-constexpr BYTE kStopBitCodes[] = {ONESTOPBIT, ONE5STOPBITS, TWOSTOPBITS};
-constexpr DWORD kDtrCodes[] = {DTR_CONTROL_DISABLE, DTR_CONTROL_ENABLE, DTR_CONTROL_HANDSHAKE};
-constexpr DWORD kRtsCodes[] = {RTS_CONTROL_DISABLE, RTS_CONTROL_ENABLE, RTS_CONTROL_HANDSHAKE};
-
-template <typename Enum, typename Code, std::size_t count>
-Enum FromCode(const Code (&codes)[count], DWORD code, Enum fallback) {
-  for (std::size_t i = 0; i < count; ++i) {
-    if (codes[i] == code) return static_cast<Enum>(i);
-  }
-  return fallback;
-}
-
-void ToDcb(const SerialSettings& settings, DCB& dcb) {
-  dcb.BaudRate = settings.baud_rate;
-  dcb.ByteSize = static_cast<BYTE>(settings.byte_size);
-  dcb.Parity = kParityCodes[static_cast<int>(settings.parity)];
-  dcb.StopBits = kStopBitCodes[static_cast<int>(settings.stop_bits)];
-  dcb.fBinary = TRUE;
-  dcb.fParity = settings.parity_check;
-  dcb.fOutxCtsFlow = settings.cts_output_flow;
-  dcb.fOutxDsrFlow = settings.dsr_output_flow;
-  dcb.fDtrControl = kDtrCodes[static_cast<int>(settings.dtr_control)];
-  dcb.fRtsControl = kRtsCodes[static_cast<int>(settings.rts_control)];
-  dcb.fDsrSensitivity = FALSE;
-  dcb.fTXContinueOnXoff = TRUE;
-  dcb.fOutX = settings.xon_xoff_output;
-  dcb.fInX = settings.xon_xoff_input;
-  dcb.fErrorChar = FALSE;
-  dcb.fNull = settings.strip_null;
-  dcb.fAbortOnError = FALSE;  // otherwise one receive error stops all reads and writes
-  dcb.XonChar = settings.xon_char;
-  dcb.XoffChar = settings.xoff_char;
-  dcb.XonLim = settings.xon_limit;
-  dcb.XoffLim = settings.xoff_limit;
-}
-
-SerialSettings FromDcb(const DCB& dcb) {
-  SerialSettings settings;
-  settings.baud_rate = dcb.BaudRate;
-  settings.byte_size = dcb.ByteSize;
-  settings.parity = FromCode(kParityCodes, dcb.Parity, Parity::kNone);
-  settings.stop_bits = FromCode(kStopBitCodes, dcb.StopBits, StopBits::kOne);
-  settings.parity_check = dcb.fParity;
-  settings.cts_output_flow = dcb.fOutxCtsFlow;
-  settings.dsr_output_flow = dcb.fOutxDsrFlow;
-  settings.dtr_control = FromCode(kDtrCodes, dcb.fDtrControl, LineControl::kEnable);
-  // RTS_CONTROL_TOGGLE, which we never set, is a kind of handshake too.
-  settings.rts_control = FromCode(kRtsCodes, dcb.fRtsControl, LineControl::kHandshake);
-  settings.xon_xoff_output = dcb.fOutX;
-  settings.xon_xoff_input = dcb.fInX;
-  settings.strip_null = dcb.fNull;
-  settings.xon_char = dcb.XonChar;
-  settings.xoff_char = dcb.XoffChar;
-  settings.xon_limit = dcb.XonLim;
-  settings.xoff_limit = dcb.XoffLim;
-  return settings;
-}
-
-// SetCommState succeeds for settings a driver cannot hold (Wine's pseudo-terminals read 7E2 and
-// odd rates back otherwise): what is read back must hold what reaches the line. The queue
-// limits are left out, since drivers choose their own, and so is parity checking, which Wine
-// drops and which only decides whether receive errors are counted.
-bool TookEverything(const DCB& wanted, const DCB& got) {
-  return wanted.BaudRate == got.BaudRate && wanted.ByteSize == got.ByteSize &&
-         wanted.Parity == got.Parity && wanted.StopBits == got.StopBits &&
-         wanted.fOutxCtsFlow == got.fOutxCtsFlow && wanted.fOutxDsrFlow == got.fOutxDsrFlow &&
-         wanted.fOutX == got.fOutX && wanted.fInX == got.fInX && wanted.XonChar == got.XonChar &&
-         wanted.XoffChar == got.XoffChar;
 }
 
 }  // namespace
@@ -368,7 +297,7 @@ bool SerialDevice::Open(const std::string& name) {
   const BYTE size = dcb.ByteSize;
   const BYTE parity = dcb.Parity;
   const BYTE stop_bits = dcb.StopBits;
-  ToDcb(SerialSettings{}, dcb);
+  win32::ToDcb(SerialSettings{}, dcb);
   dcb.BaudRate = rate;
   dcb.ByteSize = size;
   dcb.Parity = parity;
@@ -403,23 +332,20 @@ bool SerialDevice::GetSettings(SerialSettings& settings) {
   DCB dcb{};
   dcb.DCBlength = sizeof dcb;
   if (!win32::Calls().GetCommState(s.handle, &dcb)) return s.Failed("GetCommState", GetLastError());
-  settings = FromDcb(dcb);
+  settings = win32::FromDcb(dcb);
   return true;
 }
 
 bool SerialDevice::SetSettings(const SerialSettings& settings) {
   State& s = *state_;
   if (s.Closed("SetCommState")) return false;
-  if (settings.baud_rate == 0 || settings.byte_size < 5 || settings.byte_size > 8) {
-    return s.Fail("SetCommState", ERROR_INVALID_PARAMETER);
-  }
   DCB before{};
   before.DCBlength = sizeof before;
   if (!win32::Calls().GetCommState(s.handle, &before)) {
     return s.Failed("GetCommState", GetLastError());
   }
   DCB wanted = before;
-  ToDcb(settings, wanted);
+  if (!win32::ToDcb(settings, wanted)) return s.Fail("SetCommState", ERROR_INVALID_PARAMETER);
   if (!win32::Calls().SetCommState(s.handle, &wanted)) {
     return s.Failed("SetCommState", GetLastError());
   }
@@ -428,7 +354,7 @@ bool SerialDevice::SetSettings(const SerialSettings& settings) {
   if (!win32::Calls().GetCommState(s.handle, &after)) {
     return s.Failed("GetCommState", GetLastError());
   }
-  if (!TookEverything(wanted, after)) {
+  if (!win32::TookEverything(wanted, after)) {
     win32::Calls().SetCommState(s.handle, &before);
     return s.Fail("SetCommState", ERROR_INVALID_PARAMETER);
   }

@@ -165,6 +165,8 @@ TEST_F(ComPortTest, SettingsThePortCannotHoldFailAndChangeNothing) {
            Row{[](SerialSettings& s) { s.baud_rate = 0; }, false},
            Row{[](SerialSettings& s) { s.byte_size = 9; }, false},
            Row{[](SerialSettings& s) { s.byte_size = 4; }, false},
+           Row{[](SerialSettings& s) { s.parity = static_cast<Parity>(7); }, false},
+           Row{[](SerialSettings& s) { s.rts_control = static_cast<LineControl>(-1); }, false},
            Row{[](SerialSettings& s) { s.baud_rate = 12345; }, true},
            Row{[](SerialSettings& s) { s.byte_size = 7, s.parity = Parity::kEven; }, true},
        }) {
