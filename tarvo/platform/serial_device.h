@@ -34,6 +34,16 @@ enum class LineControl {
 /// - There is no DTR/DSR handshake and no DSR output flow check: kHandshake for DTR holds DTR
 ///   high, and dsr_output_flow is only kept in the record.
 /// - XON/XOFF limits are only kept in the record; the kernel chooses its own thresholds.
+///
+/// On Windows (DCB):
+/// - Every member goes to the driver, which decides which rates it takes. SetSettings reads the
+///   state back and fails (ERROR_INVALID_PARAMETER, restoring the former state) when rate,
+///   framing, flow control or the XON/XOFF characters differ: Wine's pseudo-terminal ports take
+///   only 8 data bits without parity and standard rates, and read anything else back otherwise.
+/// - With parity_check, a byte received with an error is still read (Windows has no way to drop
+///   it); ReceiveErrors() counts the error reports the port gave while the driver checks.
+///   Drivers that cannot check (Wine's) drop the flag without failing SetSettings.
+/// - DTR and RTS handshake and DSR output flow are the driver's own.
 struct SerialSettings {
   std::uint32_t baud_rate = 9600;                  ///< bits per second
   int byte_size = 8;                               ///< 5 to 8
@@ -72,6 +82,11 @@ struct SerialStatus {
 ///
 /// Threads: one thread may wait and read (WaitForInput, Read) while another writes, controls
 /// the lines or calls CancelWait. Open and Close must not race with any other operation.
+///
+/// On Windows the device waits with blocking reads of at most 50 ms, since WaitCommEvent and
+/// overlapped reads do not work under Wine. The system lets one call at a time through such a
+/// port: Write and CancelWait end the wait's read at once (CancelSynchronousIo; under Wine
+/// within 50 ms), and other calls made during a wait can be held up to 50 ms.
 class SerialDevice {
  public:
   /// How WaitForInput ended.
@@ -91,6 +106,8 @@ class SerialDevice {
 
   /// Opens the named device (passed unchanged to the system) in raw mode, without making it the
   /// controlling terminal. Fails when another program, or another SerialDevice, has it open.
+  /// Windows takes "COM5" or \\.\COM12 (the prefix is added when missing); Wine does not refuse
+  /// a second open.
   bool Open(const std::string& name);
   bool IsOpen() const;  ///< whether a device is open
   /// Discards output not yet sent (so closing never waits on flow control), then closes. Call
@@ -104,6 +121,7 @@ class SerialDevice {
   void SetTimeouts(const SerialTimeouts& timeouts);  ///< the timeouts reads and writes use
   SerialTimeouts GetTimeouts() const;                ///< the timeouts set last
   /// Suggested queue sizes. POSIX kernels size their own queues: recorded, always succeeds.
+  /// Windows passes them to the driver (SetupComm).
   bool SetQueueSizes(std::size_t input, std::size_t output);
 
   /// Waits until received characters are waiting, CancelWait is called, the device hangs up or
@@ -121,20 +139,21 @@ class SerialDevice {
   /// Waits at most timeout_ms for the output queue to empty; true when it did.
   bool Drain(int timeout_ms);
 
-  /// Reads the queue counts into status (when given). POSIX has no sticky error state to clear.
+  /// Reads the queue counts into status (when given). POSIX has no sticky error state to clear;
+  /// Windows clears the port's error flags (ClearCommError).
   bool ClearErrors(SerialStatus* status = nullptr);
   bool Purge(bool input, bool output);  ///< discards queued bytes
   /// Raises or lowers DTR. Devices without modem lines (pseudo-terminals) succeed.
   bool SetDtr(bool raised);
 
   /// Bytes dropped since Open because they came with a parity or framing error or a break
-  /// (counted while parity_check is set).
+  /// (counted while parity_check is set). On Windows: the receive error reports since Open.
   std::size_t ReceiveErrors() const;
 
   /// True once the device reported hang-up or failed in a way that will not pass (an unplugged
   /// adapter, the far end of a pseudo-terminal closed). Cleared by Open.
   bool IsGone() const;
-  /// The system call that failed last and its errno.
+  /// The system call that failed last and its errno (Windows: its GetLastError code).
   SystemError LastError() const;
 
  private:

@@ -31,6 +31,12 @@ struct SerialPortInfo {
 /// whether or not a UART is there) are left out too, as pyserial does. `sys_root` and
 /// `dev_root` are where sysfs and the device nodes are found, so that a copy of either can be
 /// read instead. Folders that cannot be read give fewer ports, never an error.
+///
+/// On Windows the roots are not used: the ports are those the system's serial port map
+/// (HKLM\HARDWARE\DEVICEMAP\SERIALCOMM) lists, in natural order (COM2 before COM10), with
+/// device and name both the port's name ("COM3") and the other members empty. Wine lists the
+/// ports it found or was configured with (HKLM\Software\Wine\Ports) when it started, not
+/// links made by hand in its dosdevices folder.
 std::vector<SerialPortInfo> ListSerialPorts(const std::string& sys_root = "/sys",
                                             const std::string& dev_root = "/dev");
 

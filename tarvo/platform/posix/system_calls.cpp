@@ -2,7 +2,7 @@
 
 #include <unistd.h>
 
-#include <atomic>
+#include "tarvo/platform/internal/installed_calls.h"
 
 namespace platform::posix {
 
@@ -19,17 +19,15 @@ int SystemCalls::Poll(pollfd* fds, nfds_t count, int timeout_ms) {
 }
 
 namespace {
-SystemCalls system_calls;
-std::atomic<SystemCalls*> installed{&system_calls};
+constinit InstalledCalls<SystemCalls> installed;  // set before any static constructor runs
 }  // namespace
 
 SystemCalls& Calls() {
-  return *installed.load(std::memory_order_acquire);
+  return installed.Get();
 }
 
 SystemCalls* InstallSystemCalls(SystemCalls* calls) {
-  SystemCalls* previous = installed.exchange(calls ? calls : &system_calls);
-  return previous == &system_calls ? nullptr : previous;
+  return installed.Install(calls);
 }
 
 }  // namespace platform::posix

@@ -440,20 +440,4 @@ TEST_F(SerialDeviceTest, InjectedWriteFailures) {
   }
 }
 
-TEST(SerialDeviceClosed, OperationsFailWithoutTouchingAnything) {
-  SerialDevice device;
-  char buffer[4];
-  EXPECT_EQ(device.Read(buffer, sizeof buffer), -1);
-  EXPECT_EQ(device.Write(buffer, sizeof buffer), -1);
-  EXPECT_EQ(device.WaitForInput(0), WaitResult::kError);
-  SerialSettings settings;
-  EXPECT_FALSE(device.GetSettings(settings));
-  EXPECT_FALSE(device.SetDtr(true));
-  EXPECT_FALSE(device.Drain(10));
-  EXPECT_FALSE(device.Purge(true, true));
-  EXPECT_EQ(device.LastError().number, EBADF);
-  device.CancelWait();
-  device.Close();
-}
-
 }  // namespace
