@@ -106,8 +106,8 @@ class SerialDevice {
 
   /// Opens the named device (passed unchanged to the system) in raw mode, without making it the
   /// controlling terminal. Fails when another program, or another SerialDevice, has it open.
-  /// Windows takes "COM5" or \\.\COM12 (the prefix is added when missing); Wine does not refuse
-  /// a second open.
+  /// Windows takes "COM5" or the full device path with its `\\.\` prefix (added when
+  /// missing); Wine does not refuse a second open.
   bool Open(const std::string& name);
   bool IsOpen() const;  ///< whether a device is open
   /// Discards output not yet sent (so closing never waits on flow control), then closes. Call
