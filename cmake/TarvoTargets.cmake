@@ -10,8 +10,12 @@ function(tarvo_set_warnings target)
   # an uninitialised std::string inside an empty std::optional, that cannot happen (GCC bugs
   # 105329, 105651, 106199, 105562); the sanitizer builds check the real thing.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    set(optimised $<NOT:$<CONFIG:Debug>>)
+    if(CMAKE_CXX_FLAGS_DEBUG MATCHES "-O[1-3gs]")  # a Debug build that optimises (Windows)
+      set(optimised 1)
+    endif()
     target_compile_options(${target} PRIVATE
-      $<$<NOT:$<CONFIG:Debug>>:-Wno-array-bounds -Wno-restrict -Wno-stringop-overflow -Wno-stringop-overread
+      $<${optimised}:-Wno-array-bounds -Wno-restrict -Wno-stringop-overflow -Wno-stringop-overread
                                    -Wno-maybe-uninitialized>)
   endif()
 endfunction()

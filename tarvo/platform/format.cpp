@@ -3,14 +3,11 @@
 #include <array>
 #include <cstdio>
 
-#include "tarvo/platform/internal/c_locale.h"
+#include "tarvo/platform/internal/full_stop_format.h"
 
 namespace platform {
 
-std::string FormatList(const char* pattern, std::va_list arguments) {
-  // "%f" takes the locale's decimal point; text made here is read by programs, not by the
-  // user's locale, so it is always formatted as in "C".
-  const CLocaleScope c_locale;
+std::string PrintToString(const char* pattern, std::va_list arguments) {
   // Most texts fit a small buffer: one pass formats them; a longer one is measured first.
   std::array<char, 256> buffer;
   std::va_list retry;

@@ -1,5 +1,7 @@
 #include "tarvo/platform/main_window.h"
 
+#include "tarvo/platform/internal/per_thread.h"
+
 #include <algorithm>
 #include <deque>
 #include <utility>
@@ -9,7 +11,7 @@ namespace platform {
 namespace {
 
 thread_local MainWindow* main_window = nullptr;
-thread_local std::deque<std::function<void()>> posted;
+using PostedMessages = std::deque<std::function<void()>>;
 
 // As on Windows, shorter intervals are raised to this, so a pump loop never spins.
 constexpr unsigned kShortestInterval = 10;
@@ -72,14 +74,16 @@ bool SetThreadTimer(unsigned id, unsigned interval_ms) {
 }
 
 void PostToThread(std::function<void()> message) {
-  posted.push_back(std::move(message));
+  PerThread<PostedMessages>().push_back(std::move(message));
 }
 
 bool MessageWaiting() {
-  return !posted.empty() || (main_window && main_window->HasDueTimer(MainWindow::Clock::now()));
+  return !PerThread<PostedMessages>().empty() ||
+         (main_window && main_window->HasDueTimer(MainWindow::Clock::now()));
 }
 
 bool PumpMessage() {
+  PostedMessages& posted = PerThread<PostedMessages>();
   if (!posted.empty()) {
     std::function<void()> message = std::move(posted.front());
     posted.pop_front();

@@ -2,6 +2,7 @@
 
 #include "tarvo/platform/internal/c_locale.h"
 #include "tarvo/platform/internal/local_time.h"
+#include "tarvo/platform/internal/per_thread.h"
 
 #include <array>
 #include <cstdlib>
@@ -96,8 +97,8 @@ class LocalDayCache {
 }  // namespace
 
 TimeValue TimeValue::FromLocal(int year, int month, int day, int hour, int minute, int second) {
-  thread_local LocalDayCache cache;
-  if (const std::optional<std::time_t> seconds = cache.Find(year, month, day, hour, minute, second))
+  if (const std::optional<std::time_t> seconds =
+          PerThread<LocalDayCache>().Find(year, month, day, hour, minute, second))
     return TimeValue(*seconds);
   const std::time_t seconds = LocalToSeconds(year, month, day, hour, minute, second);
   // mktime answers -1 for a date it cannot represent; keep that as "no time".

@@ -4,16 +4,20 @@
 
 namespace test_common {
 
-// The zone as the C runtime is to be told it; defined for each platform.
-std::string ZoneForRuntime(const char* zone);
+// The zone as the C runtime is to be told it, or nothing when the runtime cannot hold its
+// rule; defined for each platform.
+std::optional<std::string> ZoneForRuntime(const char* zone);
 
 ZoneScope::ZoneScope(const char* zone) {
+  const std::optional<std::string> rule = ZoneForRuntime(zone);
+  if (!rule) return;
   if (const char* old = std::getenv("TZ")) saved_ = old;
-  SetZoneVariable(ZoneForRuntime(zone));
+  SetZoneVariable(rule);
+  held_ = true;
 }
 
 ZoneScope::~ZoneScope() {
-  SetZoneVariable(saved_);
+  if (held_) SetZoneVariable(saved_);
 }
 
 }  // namespace test_common

@@ -7,7 +7,7 @@
 #include "tarvo/platform/format.h"
 #include "tarvo/tarvo.h"
 
-#include "nmea/support/decimal_comma_locale.h"
+#include "common/decimal_comma_locale.h"
 #include "nmea/support/sentence_rows.h"
 
 using namespace tarvo_test;
@@ -43,7 +43,7 @@ TEST(Locale, PlainEnglishIsTheSameUnderADecimalCommaLocale) {
   std::vector<std::string> in_c;
   for (const char* line : lines) in_c.push_back(Described(line));
 
-  const ProcessLocale comma(DecimalCommaLocale());
+  const ProcessLocale comma(test_common::DecimalCommaLocale());
   if (!comma.Switched()) GTEST_SKIP() << "no locale with a decimal comma could be had";
   ASSERT_EQ(std::string(std::localeconv()->decimal_point), ",");
   for (std::size_t i = 0; i < std::size(lines); ++i) EXPECT_EQ(Described(lines[i]), in_c[i]);

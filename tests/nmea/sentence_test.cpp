@@ -12,17 +12,17 @@
 #include "tarvo/nmea/core/lat_long.h"
 #include "tarvo/nmea/core/sentence.h"
 
-#include "nmea/support/decimal_comma_locale.h"
+#include "common/decimal_comma_locale.h"
 #include "nmea/support/one_local_day.h"
 #include "nmea/support/sentence_rows.h"
 
 namespace {
 
 using tarvo_test::Checksummed;
-using tarvo_test::DecimalCommaLocale;
 using tarvo_test::OnOneLocalDay;
 using tarvo_test::SentenceOf;
 using tarvo_test::WithWrongChecksum;
+using test_common::DecimalCommaLocale;
 
 TEST(SentenceFields, SplitsOnCommaAndStar) {
   const CSENTENCE empty_fields = SentenceOf("$GPGGA,,,");

@@ -28,7 +28,7 @@ void UnderEveryZone(Check check) {
   for (const char* zone : {"UTC", "Europe/Helsinki", "America/New_York", "Asia/Kolkata"}) {
     SCOPED_TRACE(zone);
     const test_common::ZoneScope scope(zone);
-    check();
+    if (scope.Held()) check();
   }
 }
 

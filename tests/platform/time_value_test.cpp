@@ -37,18 +37,15 @@ struct Day {
 // the seconds either side of midnight and out-of-range values agree with mktime.
 TEST(TimeValueFromLocal, AgreesWithMktimeOnEveryKindOfDay) {
   const Day days[] = {
-      {"Europe/Helsinki", 2026, 3, 28},
-      {"Europe/Helsinki", 2026, 3, 29},
-      {"Europe/Helsinki", 2026, 10, 25},
-      {"America/New_York", 2026, 11, 1},
-      {"America/Santiago", 2026, 9, 6},
-      {"America/Santiago", 2026, 4, 5},
-      {"Australia/Lord_Howe", 2026, 4, 5},
-      {"Asia/Kolkata", 2026, 12, 31},
-      {"UTC", 2028, 2, 29},
+      {"Europe/Helsinki", 2026, 3, 28},  {"Europe/Helsinki", 2026, 3, 29},
+      {"Europe/Helsinki", 2026, 10, 25}, {"America/New_York", 2026, 3, 8},
+      {"America/New_York", 2026, 11, 1}, {"America/Santiago", 2026, 9, 6},
+      {"America/Santiago", 2026, 4, 5},  {"Australia/Lord_Howe", 2026, 4, 5},
+      {"Asia/Kolkata", 2026, 12, 31},    {"UTC", 2028, 2, 29},
   };
   for (const Day& d : days) {
     const ZoneScope zone(d.zone);
+    if (!zone.Held()) continue;  // a zone this platform's C runtime cannot hold
     for (int minutes = 0; minutes < 24 * 60; minutes += 15) {
       const int hour = minutes / 60, minute = minutes % 60;
       EXPECT_EQ(platform::TimeValue::FromLocal(d.year, d.month, d.day, hour, minute, 30).Seconds(),
@@ -69,23 +66,23 @@ TEST(TimeValueFromLocal, AgreesWithMktimeOnEveryKindOfDay) {
 
 // The same clock time on the same day, after the zone changed while running.
 TEST(TimeValueFromLocal, FollowsAZoneChangedWhileRunning) {
-  std::time_t helsinki = 0;
+  std::time_t kolkata = 0;
   {
-    const ZoneScope zone("Europe/Helsinki");
-    helsinki = platform::TimeValue::FromLocal(2026, 7, 1, 12, 0, 0).Seconds();
+    const ZoneScope zone("Asia/Kolkata");
+    kolkata = platform::TimeValue::FromLocal(2026, 7, 1, 12, 0, 0).Seconds();
   }
   const ZoneScope zone("America/New_York");
   const std::time_t new_york = platform::TimeValue::FromLocal(2026, 7, 1, 12, 0, 0).Seconds();
-  EXPECT_EQ(new_york - helsinki, 7 * 3600);
+  EXPECT_EQ(new_york - kolkata, 9 * 3600 + 30 * 60);
   EXPECT_EQ(new_york, ByMktime(2026, 7, 1, 12, 0, 0));
 }
 
 // A log mixes today's clock times with the dates its sentences carry: days asked for in turn,
 // more of them than are kept, each still converts as mktime does, across a change of offset.
 TEST(TimeValueFromLocal, DaysAskedForInTurnEachConvertRight) {
-  const ZoneScope zone("Europe/Helsinki");
+  const ZoneScope zone("America/New_York");
   for (int round = 0; round < 3; ++round) {
-    for (int day = 20; day <= 31; ++day) {
+    for (int day = 1; day <= 12; ++day) {
       EXPECT_EQ(platform::TimeValue::FromLocal(2026, 3, day, 4, 30, 0).Seconds(),
                 ByMktime(2026, 3, day, 4, 30, 0))
           << "March " << day;

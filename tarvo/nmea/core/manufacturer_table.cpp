@@ -41,16 +41,15 @@ void CManufacturerTable::Sort() {
 }
 
 const std::string& CManufacturerTable::Find(const std::string& code) {
-  // One result per thread: dispatchers on different threads look names up independently,
-  // and the reference handed out is not overwritten by another thread's look-up.
-  thread_local std::string result;
-  result.clear();
+  // The name held in the table itself: look-ups on other threads or later ones leave it as it
+  // is, and it lives as long as the table's rows.
+  static const std::string nothing;
   if (Entries.empty()) Fill();
   const auto found = tarvo::nmea::BoundedBinarySearch(Entries.size(), [&](std::size_t i) {
     return std::strcmp(code.c_str(), Entries[i]->Code.c_str());
   });
-  if (found.index >= 0) result = Entries[static_cast<std::size_t>(found.index)]->Name;
-  return result;
+  if (found.index < 0) return nothing;
+  return Entries[static_cast<std::size_t>(found.index)]->Name;
 }
 
 const std::string& CManufacturerTable::FindByCode(const char* code) {

@@ -34,8 +34,8 @@ class CManufacturerTable {
   virtual void Empty();
   /// Adds every known manufacturer and sorts the rows by code.
   virtual void Fill();
-  /// The company of the code (exact, case-sensitive), or empty text. The text stays valid
-  /// until the next look-up on the same thread; copy it to keep it.
+  /// The company of the code (exact, case-sensitive), or empty text. The text is the table's
+  /// own and stays valid while the table keeps its rows (until Empty); copy it to keep it.
   virtual const std::string& Find(const std::string& code);
   /// By code; equal codes keep the order they were added in.
   virtual void Sort();

@@ -6,7 +6,7 @@
 
 namespace test_common {
 
-std::string ZoneForRuntime(const char* zone) {
+std::optional<std::string> ZoneForRuntime(const char* zone) {
   return zone;  // the C library reads the IANA database
 }
 

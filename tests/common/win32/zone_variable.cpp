@@ -7,23 +7,22 @@
 
 namespace test_common {
 
-// The zones the tests use, as POSIX TZ strings of their present rules: the Windows C runtime
-// takes an unknown name for UTC.
-std::string ZoneForRuntime(const char* zone) {
+// The zones the tests use, as TZ strings of their present rules. The Windows C runtime takes an
+// unknown name for UTC, and reads only a name, an offset and a summer name from TZ: summer
+// time then runs on the United States' dates, whatever rule follows. Zones that change on
+// other dates (Helsinki, Santiago, Lord Howe) cannot be set, and are left out.
+std::optional<std::string> ZoneForRuntime(const char* zone) {
   static const struct {
     const char* name;
     const char* rule;
   } kZones[] = {
       {"UTC", "UTC0"},
-      {"Europe/Helsinki", "EET-2EEST,M3.5.0/3,M10.5.0/4"},
-      {"America/New_York", "EST5EDT,M3.2.0,M11.1.0"},
+      {"America/New_York", "EST5EDT"},
       {"Asia/Kolkata", "IST-5:30"},
-      {"America/Santiago", "CLT4CLST,M9.1.6/24,M4.1.6/24"},
-      {"Australia/Lord_Howe", "LHST-10:30LHDT-11,M10.1.0,M4.1.0"},
   };
   for (const auto& known : kZones)
     if (std::strcmp(known.name, zone) == 0) return known.rule;
-  return zone;
+  return std::nullopt;
 }
 
 void SetZoneVariable(const std::optional<std::string>& value) {

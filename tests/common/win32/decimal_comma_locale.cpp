@@ -1,8 +1,8 @@
 #include <locale.h>
 
-#include "nmea/support/decimal_comma_locale.h"
+#include "common/decimal_comma_locale.h"
 
-namespace tarvo_test {
+namespace test_common {
 
 // Windows has its locales built in; the runtime knows them by RFC 4646 name or by the older
 // language_country name.
@@ -19,4 +19,4 @@ std::string DecimalCommaLocale() {
   return name;
 }
 
-}  // namespace tarvo_test
+}  // namespace test_common

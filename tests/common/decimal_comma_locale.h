@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace tarvo_test {
+namespace test_common {
 
 // The name of a locale whose decimal point is a comma, for setlocale. When none is installed
 // and localedef and the locale sources are at hand (the `locales` package), one is made once
@@ -10,4 +10,4 @@ namespace tarvo_test {
 // when neither works.
 std::string DecimalCommaLocale();
 
-}  // namespace tarvo_test
+}  // namespace test_common

@@ -1,4 +1,4 @@
-#include "nmea/support/decimal_comma_locale.h"
+#include "common/decimal_comma_locale.h"
 
 #include <locale.h>
 #include <stdlib.h>
@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-namespace tarvo_test {
+namespace test_common {
 namespace {
 
 const char* const kCandidates[] = {"de_DE.UTF-8", "fi_FI.UTF-8", "de_DE.utf8", "fr_FR.UTF-8"};
@@ -44,4 +44,4 @@ std::string DecimalCommaLocale() {
   return name;
 }
 
-}  // namespace tarvo_test
+}  // namespace test_common
