@@ -110,6 +110,9 @@ class SerialDevice {
   /// missing); Wine does not refuse a second open.
   bool Open(const std::string& name);
   bool IsOpen() const;  ///< whether a device is open
+  /// Whether a device of that name is there, open elsewhere or not: a device that went away
+  /// (an unplugged adapter) is not. Named as for Open; nothing is opened for use.
+  static bool Exists(const std::string& name);
   /// Discards output not yet sent (so closing never waits on flow control), then closes. Call
   /// Drain first to send it.
   void Close();

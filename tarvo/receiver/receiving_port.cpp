@@ -1,11 +1,10 @@
 #include "tarvo/receiver/receiving_port.h"
 
-#include <filesystem>
-#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
 
+#include "tarvo/platform/serial_device.h"
 #include "tarvo/serial/open_failure.h"
 
 namespace tarvo {
@@ -136,10 +135,9 @@ std::optional<ReceivedPiece> ReceivingPort::LookForDevice(Clock::time_point unti
   for (;;) {
     if (Clock::now() >= next_look_) {
       next_look_ = Clock::now() + kLookInterval;
-      std::error_code error;
       const Clock::time_point since = *away_since_;
       // A device that is there but will not open yet (still being set up) is tried again.
-      if (std::filesystem::exists(device_, error) && Open(settings_)) {
+      if (platform::SerialDevice::Exists(device_) && Open(settings_)) {
         last_absence_ = Clock::now() - since;
         SendNextCommand();  // one queued while the device was away
         return Happening(ReceivedPiece::kDeviceBack);

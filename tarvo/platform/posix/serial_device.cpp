@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -246,6 +247,11 @@ SerialDevice::SerialDevice() : state_(std::make_unique<State>()) {}
 
 SerialDevice::~SerialDevice() {
   Close();
+}
+
+bool SerialDevice::Exists(const std::string& name) {
+  struct stat status {};
+  return ::stat(name.c_str(), &status) == 0;  // a link to a device that went away is not
 }
 
 bool SerialDevice::Open(const std::string& name) {

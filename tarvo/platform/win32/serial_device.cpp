@@ -277,6 +277,19 @@ SerialDevice::~SerialDevice() {
   state_->ForgetWaiter();
 }
 
+bool SerialDevice::Exists(const std::string& name) {
+  // A port's name is no file: asking the device for nothing tells whether it is there. One
+  // open elsewhere refuses even that, and is there all the same.
+  const HANDLE handle =
+      CreateFileA(DevicePath(name).c_str(), 0, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  if (handle != INVALID_HANDLE_VALUE) {
+    CloseHandle(handle);
+    return true;
+  }
+  const DWORD error = GetLastError();
+  return error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND;
+}
+
 bool SerialDevice::Open(const std::string& name) {
   State& s = *state_;
   if (s.handle != INVALID_HANDLE_VALUE) return s.Fail("CreateFile", ERROR_BUSY);

@@ -5,7 +5,8 @@ Opens a pseudo-terminal, links it as a COM port of the Wine prefix
 ($WINEPREFIX/dosdevices/comN), runs the given command with the port's name in
 TARVO_TEST_SERIAL_PORT, and plays the far end while it runs:
 
-- every byte received is sent back (echo);
+- every byte received is sent back (echo), unless --no-echo is given: then it plays a
+  device that hears commands and answers only what it is told to send;
 - ESC P <command> ESC \\ is a command to the player, not echoed:
     hangup            the far end goes away: the link moves to a fresh terminal
                       first (so that the next open finds a live port), then the
@@ -17,7 +18,7 @@ TARVO_TEST_SERIAL_PORT, and plays the far end while it runs:
 The command gets a time limit: when it runs over, its process group is killed
 and the player exits with 124, so a test that hangs fails instead of stalling.
 
-    com_port_player.py [--port 12] [--time-limit 120] -- wine serial_device_test.exe
+    com_port_player.py [--port 12] [--time-limit 120] [--no-echo] -- wine serial_device_test.exe
 """
 
 import argparse
@@ -55,8 +56,9 @@ class FarEnd:
 
 
 class Player:
-    def __init__(self, link):
+    def __init__(self, link, echo):
         self.link = link
+        self.echo = echo
         self.far_end = FarEnd(link)
         self.pending = b""  # received bytes that may begin a command
         self.later = []  # (due time, bytes) to send
@@ -88,6 +90,10 @@ class Player:
         else:
             print(f"com_port_player: unknown command {text!r}", file=sys.stderr)
 
+    def echo_back(self, data):
+        if self.echo:
+            self.send(data)
+
     def received(self, data):
         self.pending += data
         while self.pending:
@@ -95,15 +101,15 @@ class Player:
             if start < 0:
                 # Keep a trailing ESC: it may begin a command cut by the read.
                 keep = 1 if self.pending.endswith(COMMAND_START[:1]) else 0
-                self.send(self.pending[: len(self.pending) - keep])
+                self.echo_back(self.pending[: len(self.pending) - keep])
                 self.pending = self.pending[len(self.pending) - keep :]
                 return
-            self.send(self.pending[:start])
+            self.echo_back(self.pending[:start])
             end = self.pending.find(COMMAND_END, start + len(COMMAND_START))
             if end < 0:
                 self.pending = self.pending[start:]
                 if len(self.pending) > 4096:  # no command is this long: plain data
-                    self.send(self.pending)
+                    self.echo_back(self.pending)
                     self.pending = b""
                 return
             self.command(self.pending[start + len(COMMAND_START) : end])
@@ -137,6 +143,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--port", type=int, default=12, help="COM port number (default 12)")
     parser.add_argument("--time-limit", type=float, default=120, help="seconds (default 120)")
+    parser.add_argument("--no-echo", action="store_true", help="send back only what is asked for")
     parser.add_argument("command", nargs=argparse.REMAINDER)
     arguments = parser.parse_args()
     command = arguments.command[1:] if arguments.command[:1] == ["--"] else arguments.command
@@ -148,7 +155,7 @@ def main():
         sys.exit(f"com_port_player: {dosdevices} missing: create the prefix with wineboot -i")
     link = os.path.join(dosdevices, f"com{arguments.port}")
 
-    player = Player(link)
+    player = Player(link, echo=not arguments.no_echo)
     environment = dict(os.environ, TARVO_TEST_SERIAL_PORT=f"COM{arguments.port}")
     child = subprocess.Popen(command, env=environment, start_new_session=True)
     deadline = time.monotonic() + arguments.time_limit
