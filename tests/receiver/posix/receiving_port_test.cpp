@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/support/pseudo_terminal.h"
+#include "receiver/support/receiver_pieces.h"
 #include "tarvo/platform/main_window.h"
 #include "tarvo/receiver/receiving_port.h"
 
@@ -21,10 +22,10 @@ using tarvo::ReceivingPort;
 using test_support::Bytes;
 using test_support::PseudoTerminal;
 
-const std::string kGga = "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47\r\n";
-const std::string kRmc = "$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W*6A\r\n";
-// The receiver's reply to command 41: "@", code, length 3, status 0 and the sum 0x006C.
-const std::string kReply41 = "\x40\x29\x03\x00\x00\x6c\x00\r\n"s;
+using test_support::kGga;
+using test_support::kMixedBytes;
+using test_support::kReply41;
+using test_support::kRmc;
 
 class ReceivingPortTest : public testing::Test {
  protected:
@@ -91,23 +92,16 @@ TEST_F(ReceivingPortTest, OpensWithTheReceiversFraming) {
 
 TEST_F(ReceivingPortTest, HandsOverSentencesRepliesAndNoiseInOrder) {
   const auto before = std::chrono::system_clock::now();
-  terminal.Send(kGga.substr(0, 30));
+  terminal.Send(kMixedBytes.substr(0, 30));
   std::this_thread::sleep_for(20ms);  // likely a block of its own; the pieces are the same if not
-  terminal.Send(kGga.substr(30) + "\x01\x02"s + kRmc + kReply41);
+  terminal.Send(kMixedBytes.substr(30));
   std::vector<ReceivedPiece> pieces;
   while (pieces.size() < 4) {
     auto piece = Next();
     ASSERT_TRUE(piece) << "after " << pieces.size() << " pieces";
     pieces.push_back(*piece);
   }
-  EXPECT_EQ(pieces[0].kind, ReceivedPiece::kSentence);
-  EXPECT_EQ(pieces[0].bytes, kGga);
-  EXPECT_EQ(pieces[1].kind, ReceivedPiece::kNoise);
-  EXPECT_EQ(pieces[1].bytes, "\x01\x02"s);
-  EXPECT_EQ(pieces[2].bytes, kRmc);
-  EXPECT_EQ(pieces[3].kind, ReceivedPiece::kReply);
-  EXPECT_EQ(pieces[3].bytes, kReply41.substr(0, 7));
-  EXPECT_EQ(pieces[3].command, -1);  // no command was waiting for it
+  test_support::ExpectMixedPieces(pieces);
   for (const ReceivedPiece& piece : pieces) {
     EXPECT_GE(piece.arrival, before);
     EXPECT_LE(piece.arrival, std::chrono::system_clock::now());

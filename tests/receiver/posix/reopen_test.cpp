@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/support/pseudo_terminal.h"
+#include "receiver/support/receiver_pieces.h"
 #include "tarvo/receiver/receiving_port.h"
 
 namespace {
@@ -20,7 +21,7 @@ using tarvo::ReceivedPiece;
 using tarvo::ReceivingPort;
 using test_support::PseudoTerminal;
 
-const std::string kGga = "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47\r\n";
+using test_support::kGga;
 
 class ReopenTest : public testing::Test {
  protected:
@@ -50,14 +51,8 @@ class ReopenTest : public testing::Test {
     terminal.reset();
   }
 
-  // The next piece of the kind, the others passed over, within a deadline.
   std::optional<ReceivedPiece> Next(ReceivedPiece::Kind kind) {
-    const auto until = std::chrono::steady_clock::now() + 30s;
-    while (std::chrono::steady_clock::now() < until) {
-      std::optional<ReceivedPiece> piece = port.Take(100ms);
-      if (piece && piece->kind == kind) return piece;
-    }
-    return std::nullopt;
+    return test_support::NextOfKind(port, kind);
   }
 
   std::string folder_;

@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "receiver/support/receiver_pieces.h"
 #include "tarvo/platform/serial_device.h"
 #include "tarvo/receiver/receiving_port.h"
 
@@ -21,10 +22,9 @@ using namespace std::string_literals;
 using tarvo::ReceivedPiece;
 using tarvo::ReceivingPort;
 
-const std::string kGga = "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47\r\n";
-const std::string kRmc = "$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W*6A\r\n";
-// The receiver's reply to command 41: "@", code, length 3, status 0 and the sum 0x006C.
-const std::string kReply41 = "\x40\x29\x03\x00\x00\x6c\x00\r\n"s;
+using test_support::kGga;
+using test_support::kReply41;
+using test_support::kRmc;
 
 class ReceiverOnComPort : public testing::Test {
  protected:
@@ -49,14 +49,8 @@ class ReceiverOnComPort : public testing::Test {
   }
   void Send(const std::string& bytes) { Tell("later 0 " + bytes); }
 
-  // The next piece of the kind, the others passed over, within a deadline.
   std::optional<ReceivedPiece> Next(ReceivedPiece::Kind kind) {
-    const auto until = std::chrono::steady_clock::now() + 30s;
-    while (std::chrono::steady_clock::now() < until) {
-      std::optional<ReceivedPiece> piece = port.Take(100ms);
-      if (piece && piece->kind == kind) return piece;
-    }
-    return std::nullopt;
+    return test_support::NextOfKind(port, kind);
   }
 
   std::string name_;
@@ -65,21 +59,14 @@ class ReceiverOnComPort : public testing::Test {
 };
 
 TEST_F(ReceiverOnComPort, HandsOverSentencesRepliesAndNoiseInOrder) {
-  Send(kGga + "\x01\x02"s + kRmc + kReply41);
+  Send(test_support::kMixedBytes);
   std::vector<ReceivedPiece> pieces;
   while (pieces.size() < 4) {
     const std::optional<ReceivedPiece> piece = port.Take(30s);
     ASSERT_TRUE(piece) << "after " << pieces.size() << " pieces";
     pieces.push_back(*piece);
   }
-  EXPECT_EQ(pieces[0].kind, ReceivedPiece::kSentence);
-  EXPECT_EQ(pieces[0].bytes, kGga);
-  EXPECT_EQ(pieces[1].kind, ReceivedPiece::kNoise);
-  EXPECT_EQ(pieces[1].bytes, "\x01\x02"s);
-  EXPECT_EQ(pieces[2].bytes, kRmc);
-  EXPECT_EQ(pieces[3].kind, ReceivedPiece::kReply);
-  EXPECT_EQ(pieces[3].bytes, kReply41.substr(0, 7));
-  EXPECT_EQ(pieces[3].command, -1);  // no command was waiting for it
+  test_support::ExpectMixedPieces(pieces);
 }
 
 TEST_F(ReceiverOnComPort, AReplySettlesTheCommandSentAndTheNextGoesOut) {
