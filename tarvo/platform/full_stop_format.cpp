@@ -31,9 +31,10 @@ enum class Argument {
   kUnknown,
 };
 
-// One conversion: its text from '%' to the letter, how many '*' it has, what it takes.
+// One conversion: its directive (the text from '%' to the letter), how many '*' it has, and
+// what it takes from the arguments.
 struct Conversion {
-  std::string spec;
+  std::string directive;
   int stars = 0;
   Argument argument = Argument::kUnknown;
   bool floating = false;
@@ -93,7 +94,7 @@ Conversion ReadConversion(const char* pattern, std::size_t& at) {
   const std::string_view length = ReadLength(pattern, at);
   const char letter = pattern[at];
   if (letter != '\0') ++at;
-  conversion.spec.assign(pattern + start, at - start);
+  conversion.directive.assign(pattern + start, at - start);
   switch (letter) {
     case 'd':
     case 'i':
@@ -127,7 +128,7 @@ Conversion ReadConversion(const char* pattern, std::size_t& at) {
       conversion.argument = Argument::kCount;
       break;
     case '%':
-      conversion.argument = conversion.spec == "%%" ? Argument::kNone : Argument::kUnknown;
+      conversion.argument = conversion.directive == "%%" ? Argument::kNone : Argument::kUnknown;
       break;
     default:
       conversion.argument = Argument::kUnknown;
@@ -141,11 +142,11 @@ void AppendOne(std::string& text, const Conversion& conversion, const int* stars
   const auto print = [&](char* into, std::size_t size) {
     switch (conversion.stars) {
       case 0:
-        return std::snprintf(into, size, conversion.spec.c_str(), value);
+        return std::snprintf(into, size, conversion.directive.c_str(), value);
       case 1:
-        return std::snprintf(into, size, conversion.spec.c_str(), stars[0], value);
+        return std::snprintf(into, size, conversion.directive.c_str(), stars[0], value);
       default:
-        return std::snprintf(into, size, conversion.spec.c_str(), stars[0], stars[1], value);
+        return std::snprintf(into, size, conversion.directive.c_str(), stars[0], stars[1], value);
     }
   };
   const int length = print(nullptr, 0);
