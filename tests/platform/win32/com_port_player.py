@@ -5,33 +5,34 @@ Opens a pseudo-terminal, links it as a COM port of the Wine prefix
 ($WINEPREFIX/dosdevices/comN), runs the given command with the port's name in
 TARVO_TEST_SERIAL_PORT, and plays the far end while it runs:
 
-- every byte received is sent back (echo), unless --no-echo is given: then it plays a
-  device that hears commands and answers only what it is told to send;
-- ESC P <command> ESC \\ is a command to the player, not echoed:
-    hangup            the far end goes away: the link moves to a fresh terminal
-                      first (so that the next open finds a live port), then the
-                      old one's master side is closed;
-    later MS TEXT     sends TEXT after MS milliseconds;
-    deaf MS           reads nothing for MS milliseconds (what is sent meanwhile is echoed
-                      after), so that the device side's output backs up.
+- every byte received is sent back (echo), unless --record is given: then what it hears is
+  appended to the file "heard", for the test to read, and nothing is sent back unasked;
+- the test asks for more through the file "commands", one line each, in a folder whose
+  Windows name is in TARVO_TEST_FAR_END (the port itself may carry any byte):
+    send HEX          sends the bytes at once;
+    later MS HEX      sends the bytes after MS milliseconds;
+    deaf MS           reads nothing for MS milliseconds (what is sent meanwhile is taken
+                      after), so that the device side's output backs up;
+    hangup            the far end goes away: the link moves to a fresh terminal first (so
+                      that the next open finds a live port), then the old one's master side
+                      is closed.
 
 The command gets a time limit: when it runs over, its process group is killed
 and the player exits with 124, so a test that hangs fails instead of stalling.
 
-    com_port_player.py [--port 12] [--time-limit 120] [--no-echo] -- wine serial_device_test.exe
+    com_port_player.py [--port 12] [--time-limit 120] [--record] -- wine serial_device_test.exe
 """
 
 import argparse
 import os
 import select
+import shutil
 import signal
 import subprocess
 import sys
+import tempfile
 import time
 import tty
-
-COMMAND_START = b"\x1bP"
-COMMAND_END = b"\x1b\\"
 
 
 class FarEnd:
@@ -56,11 +57,14 @@ class FarEnd:
 
 
 class Player:
-    def __init__(self, link, echo):
+    def __init__(self, link, folder, record):
         self.link = link
-        self.echo = echo
         self.far_end = FarEnd(link)
-        self.pending = b""  # received bytes that may begin a command
+        commands = os.path.join(folder, "commands")
+        open(commands, "wb").close()  # there before the test appends to it
+        self.commands = open(commands, "rb", buffering=0)
+        self.unread_commands = b""
+        self.heard = open(os.path.join(folder, "heard"), "ab") if record else None
         self.later = []  # (due time, bytes) to send
         self.deaf_until = 0.0
 
@@ -76,46 +80,40 @@ class Player:
                 return  # the device side is not open: nobody hears it
             view = view[written:]
 
-    def command(self, text):
-        words = text.decode("latin-1").split(" ", 2)
-        if words[0] == "hangup":
-            old = self.far_end
-            self.far_end = FarEnd(self.link)
-            old.close()
-        elif words[0] == "deaf" and len(words) == 2:
-            self.deaf_until = time.monotonic() + int(words[1]) / 1000.0
-        elif words[0] == "later" and len(words) == 3:
-            due = time.monotonic() + int(words[1]) / 1000.0
-            self.later.append((due, words[2].encode("latin-1")))
-        else:
-            print(f"com_port_player: unknown command {text!r}", file=sys.stderr)
+    def command(self, line):
+        words = line.decode("ascii", "replace").split()
+        try:
+            if words == ["hangup"]:
+                old = self.far_end
+                self.far_end = FarEnd(self.link)
+                old.close()
+            elif len(words) == 2 and words[0] == "send":
+                self.send(bytes.fromhex(words[1]))
+            elif len(words) == 3 and words[0] == "later":
+                due = time.monotonic() + int(words[1]) / 1000.0
+                self.later.append((due, bytes.fromhex(words[2])))
+            elif len(words) == 2 and words[0] == "deaf":
+                self.deaf_until = time.monotonic() + int(words[1]) / 1000.0
+            else:
+                raise ValueError("unknown")
+        except ValueError:
+            print(f"com_port_player: cannot do {line!r}", file=sys.stderr)
 
-    def echo_back(self, data):
-        if self.echo:
-            self.send(data)
+    def take_commands(self):
+        self.unread_commands += self.commands.readall()
+        *lines, self.unread_commands = self.unread_commands.split(b"\n")
+        for line in lines:
+            self.command(line)
 
     def received(self, data):
-        self.pending += data
-        while self.pending:
-            start = self.pending.find(COMMAND_START)
-            if start < 0:
-                # Keep a trailing ESC: it may begin a command cut by the read.
-                keep = 1 if self.pending.endswith(COMMAND_START[:1]) else 0
-                self.echo_back(self.pending[: len(self.pending) - keep])
-                self.pending = self.pending[len(self.pending) - keep :]
-                return
-            self.echo_back(self.pending[:start])
-            end = self.pending.find(COMMAND_END, start + len(COMMAND_START))
-            if end < 0:
-                self.pending = self.pending[start:]
-                if len(self.pending) > 4096:  # no command is this long: plain data
-                    self.echo_back(self.pending)
-                    self.pending = b""
-                return
-            self.command(self.pending[start + len(COMMAND_START) : end])
-            self.pending = self.pending[end + len(COMMAND_END) :]
+        if self.heard is None:
+            self.send(data)
+        else:
+            self.heard.write(data)
+            self.heard.flush()
 
     def run_once(self, wait):
+        self.take_commands()
         now = time.monotonic()
         for due, data in [entry for entry in self.later if entry[0] <= now]:
             self.later.remove((due, data))
@@ -139,11 +137,17 @@ class Player:
             time.sleep(wait)  # no device side open: nothing to read yet
 
 
+def windows_name(path):
+    """The name Wine gives a file of this system: drive Z: is the root."""
+    return "Z:" + os.path.abspath(path).replace("/", "\\")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--port", type=int, default=12, help="COM port number (default 12)")
     parser.add_argument("--time-limit", type=float, default=120, help="seconds (default 120)")
-    parser.add_argument("--no-echo", action="store_true", help="send back only what is asked for")
+    parser.add_argument("--record", action="store_true",
+                        help="keep what is heard for the test instead of sending it back")
     parser.add_argument("command", nargs=argparse.REMAINDER)
     arguments = parser.parse_args()
     command = arguments.command[1:] if arguments.command[:1] == ["--"] else arguments.command
@@ -155,8 +159,10 @@ def main():
         sys.exit(f"com_port_player: {dosdevices} missing: create the prefix with wineboot -i")
     link = os.path.join(dosdevices, f"com{arguments.port}")
 
-    player = Player(link, echo=not arguments.no_echo)
-    environment = dict(os.environ, TARVO_TEST_SERIAL_PORT=f"COM{arguments.port}")
+    folder = tempfile.mkdtemp(prefix="com_port_player_")
+    player = Player(link, folder, arguments.record)
+    environment = dict(os.environ, TARVO_TEST_SERIAL_PORT=f"COM{arguments.port}",
+                       TARVO_TEST_FAR_END=windows_name(folder))
     child = subprocess.Popen(command, env=environment, start_new_session=True)
     deadline = time.monotonic() + arguments.time_limit
     try:
@@ -167,13 +173,14 @@ def main():
                 os.killpg(child.pid, signal.SIGKILL)
                 child.wait()
                 return 124
-            player.run_once(0.05)
+            player.run_once(0.01)
         return child.returncode
     finally:
         if child.poll() is None:
             os.killpg(child.pid, signal.SIGKILL)
         player.far_end.close()
         os.unlink(link)
+        shutil.rmtree(folder, ignore_errors=True)
 
 
 if __name__ == "__main__":

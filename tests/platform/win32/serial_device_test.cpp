@@ -9,12 +9,13 @@
 #include <thread>
 #include <vector>
 
+#include "far_end.h"
 #include "platform/win32/support/fake_win32_calls.h"
 
 // The port tests play against com_port_player.py, which links a pseudo-terminal as a COM port
 // of the Wine prefix, names it in TARVO_TEST_SERIAL_PORT and echoes what it receives. On
 // Windows any port whose far end echoes (a loop-back plug, com0com with an echoing peer) will
-// do, except for the player's commands (hang-up, later).
+// do, except for the tests that ask the far end for more (sending later, hanging up).
 
 namespace {
 
@@ -35,13 +36,6 @@ std::string PortName() {
 bool RunningUnderWine() {
   const HMODULE ntdll = GetModuleHandleA("ntdll.dll");
   return ntdll && GetProcAddress(ntdll, "wine_get_version");
-}
-
-// Asks the player for something: ESC P command ESC \, never echoed.
-void Tell(SerialDevice& device, const std::string& command) {
-  const std::string text = "\x1bP" + command + "\x1b\\";
-  ASSERT_EQ(device.Write(text.data(), text.size()), static_cast<long>(text.size()))
-      << device.LastError().Text();
 }
 
 // Reads until count bytes came or a wait of five seconds passed without any.
@@ -70,6 +64,7 @@ class ComPortTest : public testing::Test {
   }
 
   std::string name_;
+  test_support::FarEnd far_end;
   SerialDevice device;
 };
 
@@ -210,8 +205,8 @@ TEST_F(ComPortTest, WrittenBytesComeBackThroughTheEcho) {
 // A far end that takes nothing: the write ends by its time-out with the count taken, and the
 // close discards the rest rather than wait for it.
 TEST_F(ComPortTest, OutputTheFarEndDoesNotTakeIsBoundedAndDiscardedOnClose) {
-  Tell(device, "deaf 1500");
-  Sleep(100);  // the player has the command before the block comes
+  far_end.StopReading(1500);
+  Sleep(100);  // the player has the request before the block comes
   device.SetTimeouts({.read_ms = 0, .write_ms = 200});
   const std::string block(1 << 20, 'x');
   const long taken = device.Write(block.data(), block.size());
@@ -233,7 +228,7 @@ TEST_F(ComPortTest, OutputTheFarEndDoesNotTakeIsBoundedAndDiscardedOnClose) {
 
 TEST_F(ComPortTest, ReadTimeoutWaitsForTheFirstByte) {
   char buffer[8];
-  Tell(device, "later 300 x");
+  far_end.SendLater(300, "x");
   device.SetTimeouts({.read_ms = 0, .write_ms = 1000});
   EXPECT_EQ(device.Read(buffer, sizeof buffer), 0) << "does not wait";
   device.SetTimeouts({.read_ms = 5000, .write_ms = 1000});
@@ -261,7 +256,7 @@ TEST_F(ComPortTest, WaitEndsOnInputTimeoutOrCancel) {
   device.CancelWait();
   waiter.join();
 
-  Tell(device, "later 200 in");
+  far_end.SendLater(200, "in");
   EXPECT_EQ(device.WaitForInput(5000), WaitResult::kInput);
   EXPECT_EQ(ReadSome(device, 2), "in");
 }
@@ -269,7 +264,7 @@ TEST_F(ComPortTest, WaitEndsOnInputTimeoutOrCancel) {
 // A wait takes the first byte from the port; it is still input: counted, waited on, read
 // first and purged with the rest.
 TEST_F(ComPortTest, BytesTakenDuringAWaitAreReadNext) {
-  Tell(device, "later 100 abc");
+  far_end.SendLater(100, "abc");
   ASSERT_EQ(device.WaitForInput(5000), WaitResult::kInput);
   Sleep(100);  // the rest arrives
   EXPECT_EQ(device.WaitForInput(0), WaitResult::kInput);
@@ -282,7 +277,7 @@ TEST_F(ComPortTest, BytesTakenDuringAWaitAreReadNext) {
   ASSERT_EQ(device.Read(buffer, sizeof buffer), 2);
   EXPECT_EQ(std::string(buffer, 2), "bc");
 
-  Tell(device, "later 100 xyz");
+  far_end.SendLater(100, "xyz");
   ASSERT_EQ(device.WaitForInput(5000), WaitResult::kInput);
   Sleep(100);
   ASSERT_TRUE(device.Purge(true, false));
@@ -301,7 +296,7 @@ TEST_F(ComPortTest, FarEndClosingIsAHangUp) {
     }
     EXPECT_EQ(result, WaitResult::kHangUp);
   });
-  Tell(device, "hangup");
+  far_end.CloseMaster();
   waiter.join();
   EXPECT_TRUE(device.IsGone());
   EXPECT_TRUE(device.LastError());

@@ -1,7 +1,8 @@
 #pragma once
 
-// A radio port opened on a real pseudo-terminal; the test reads what the radio (or the
-// receiver, for pass-through text) receives at the far end.
+// A radio port opened on a real serial line (a pseudo-terminal, or a COM port played under
+// Wine); the test reads what the radio (or the receiver, for pass-through text) receives at the
+// far end.
 
 #include <gtest/gtest.h>
 
@@ -10,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "far_end.h"
 #include "kolvi/support/nothing_more_sent.h"
-#include "platform/support/pseudo_terminal.h"
 #include "tarvo/radio/fenno_port.h"
 
 namespace test_support {
@@ -56,7 +57,7 @@ class RadioLinkTest : public testing::Test {
   // True when the port wrote nothing more (see NothingMoreSent).
   bool Quiet() { return NothingMoreSent(port, terminal); }
 
-  PseudoTerminal terminal;
+  FarEnd terminal;
   CFennoPort port;
 };
 

@@ -1,7 +1,6 @@
-// A receiving port on a COM port: com_port_player.py (run with --no-echo) links a
+// A receiving port on a COM port: com_port_player.py (run with --record) links a
 // pseudo-terminal into the Wine prefix as the port named in TARVO_TEST_SERIAL_PORT and plays
-// the receiver, sending what the test asks it to through a second handle of the same port.
-// Windows itself gives no second handle: the tests need the player and Wine.
+// the receiver, sending what the test asks it to.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -11,8 +10,8 @@
 #include <thread>
 #include <vector>
 
+#include "far_end.h"
 #include "receiver/support/receiver_pieces.h"
-#include "tarvo/platform/serial_device.h"
 #include "tarvo/receiver/receiving_port.h"
 
 namespace {
@@ -30,31 +29,19 @@ class ReceiverOnComPort : public testing::Test {
  protected:
   void SetUp() override {
     const char* name = std::getenv("TARVO_TEST_SERIAL_PORT");
-    if (name == nullptr) GTEST_SKIP() << "no port: run under com_port_player.py --no-echo";
+    if (name == nullptr) GTEST_SKIP() << "no port: run under com_port_player.py --record";
     name_ = name;
     ASSERT_TRUE(port.Open(name_, 115200)) << port.OpenFailure();
-    OpenControl();
   }
 
-  void OpenControl() {
-    control_.Close();
-    ASSERT_TRUE(control_.Open(name_)) << control_.LastError().Text();
-  }
-
-  // Asks the player for something: ESC P command ESC \.
-  void Tell(const std::string& command) {
-    const std::string text = "\x1bP" + command + "\x1b\\";
-    ASSERT_EQ(control_.Write(text.data(), text.size()), static_cast<long>(text.size()))
-        << control_.LastError().Text();
-  }
-  void Send(const std::string& bytes) { Tell("later 0 " + bytes); }
+  void Send(const std::string& bytes) { far_end_.Send(bytes); }
 
   std::optional<ReceivedPiece> Next(ReceivedPiece::Kind kind) {
     return test_support::NextOfKind(port, kind);
   }
 
   std::string name_;
-  platform::SerialDevice control_;
+  test_support::FarEnd far_end_;
   ReceivingPort port;
 };
 
@@ -88,7 +75,7 @@ TEST_F(ReceiverOnComPort, TheFarEndHangingUpIsADeviceLossAfterWhatCameBefore) {
   Send(kGga);
   ASSERT_TRUE(Next(ReceivedPiece::kSentence));
   port.QueueCommand(41);
-  Tell("hangup");
+  far_end_.CloseMaster();
   ASSERT_TRUE(Next(ReceivedPiece::kDeviceLost));
   EXPECT_FALSE(port.CommandPending());
   EXPECT_FALSE(port.Take(100ms));  // reported once
@@ -96,10 +83,9 @@ TEST_F(ReceiverOnComPort, TheFarEndHangingUpIsADeviceLossAfterWhatCameBefore) {
 
 TEST_F(ReceiverOnComPort, AfterAHangUpItReopensThePortThatIsBack) {
   port.ReopenWhenBack(true);
-  Tell("hangup");  // the player puts a fresh terminal behind the name before it hangs up
+  far_end_.CloseMaster();  // the player puts a fresh terminal behind the name first
   ASSERT_TRUE(Next(ReceivedPiece::kDeviceLost));
   ASSERT_TRUE(Next(ReceivedPiece::kDeviceBack));
-  OpenControl();  // the control handle went with the old terminal
   Send(kRmc);
   const std::optional<ReceivedPiece> sentence = Next(ReceivedPiece::kSentence);
   ASSERT_TRUE(sentence);

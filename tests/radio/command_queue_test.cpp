@@ -35,7 +35,7 @@ std::vector<Bytes> ParameterTables() {
 }
 
 // Steps the queue to its end; each step must return the entries left and send what it says.
-void ExpectSteps(CFennoPort& port, const test_support::PseudoTerminal& terminal,
+void ExpectSteps(CFennoPort& port, const test_support::FarEnd& terminal,
                  const std::vector<Bytes>& steps) {
   int left = port.m_nTotalCmd;
   for (std::size_t i = 0; i < steps.size(); ++i) {
@@ -93,7 +93,7 @@ TEST_F(CommandQueueTest, GpsSequenceChainsTheModeSwitchIntoTheNextStep) {
 }
 
 // Runs the queue call by call; each call must return the entries held when it began.
-void ExpectCalls(CFennoPort& port, const test_support::PseudoTerminal& terminal,
+void ExpectCalls(CFennoPort& port, const test_support::FarEnd& terminal,
                  const std::vector<Bytes>& calls, const std::vector<int>& results) {
   for (std::size_t i = 0; i < calls.size(); ++i) {
     EXPECT_EQ(port.nSendCommandArray(), results[i]) << "call " << i;
