@@ -20,6 +20,30 @@ function(tarvo_set_warnings target)
   endif()
 endfunction()
 
+# Compiles a target's sources in batches of up to batch_size, each batch from one folder: the
+# sources of a folder share their headers, which a batch reads once, so the build takes a
+# fraction of the time. Helpers private to a source must not share a name with another's in
+# the same folder.
+function(tarvo_compile_in_batches target batch_size)
+  get_target_property(sources ${target} SOURCES)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  # GCC takes a batched source for a header, where a class holding a type of the anonymous
+  # namespace would be a fault; in a source it is not.
+  target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+  foreach(source ${sources})
+    get_filename_component(folder "${source}" ABSOLUTE)
+    get_filename_component(folder "${folder}" DIRECTORY)
+    file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${folder})
+    string(MAKE_C_IDENTIFIER "${folder}" folder)
+    if(NOT DEFINED in_${folder})
+      set(in_${folder} 0)
+    endif()
+    math(EXPR batch "${in_${folder}} / ${batch_size}")
+    math(EXPR in_${folder} "${in_${folder}} + 1")
+    set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${folder}_${batch})
+  endforeach()
+endfunction()
+
 # A shared library of the project whose headers live under the repository root.
 function(tarvo_add_library target export_name)
   add_library(${target} SHARED ${ARGN})
@@ -36,4 +60,5 @@ function(tarvo_add_library target export_name)
   # A Windows DLL exports only what is marked; this marks every function and class of ours.
   set_target_properties(${target} PROPERTIES WINDOWS_EXPORT_ALL_SYMBOLS ON)
   tarvo_set_warnings(${target})
+  tarvo_compile_in_batches(${target} 24)
 endfunction()

@@ -14,6 +14,13 @@ void PutIfHeld(Json& json, const char* key, const std::optional<Value>& value) {
 
 }  // namespace
 
+std::string FixTimeText(const tarvo::nmea::Fix& fix) {
+  using namespace tarvo::nmea;
+  if (fix.Utc) return IsoText(*fix.Utc);
+  if (fix.TimeOfDay) return IsoText(UtcTime(*fix.TimeOfDay)).substr(11);
+  return {};
+}
+
 Json FixKeysAsJson(const tarvo::nmea::Fix& fix) {
   using namespace tarvo::nmea;
   Json json = Json::object();

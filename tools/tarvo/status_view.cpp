@@ -8,6 +8,7 @@
 
 #include "tarvo/nmea/core/utc_time.h"
 #include "tarvo/platform/format.h"
+#include "tools/tarvo/fix_json.h"
 
 namespace tarvo::tool {
 namespace {
@@ -44,9 +45,8 @@ std::string Or(const std::optional<T>& value, const char* pattern, const char* a
 }
 
 std::string TimeText(const Fix& fix) {
-  if (fix.Utc) return nmea::IsoText(*fix.Utc);
-  if (fix.TimeOfDay) return nmea::IsoText(nmea::UtcTime(*fix.TimeOfDay)).substr(11);
-  return "-";
+  const std::string text = FixTimeText(fix);
+  return text.empty() ? "-" : text;
 }
 
 std::string SatellitesText(const Fix& fix) {

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tarvo/nmea/core/utc_time.h"
+#include "tools/tarvo/fix_json.h"
 #include "tools/tarvo/markup_text.h"
 
 namespace tarvo::tool {
@@ -13,17 +14,9 @@ namespace {
 
 using tarvo::nmea::Fix;
 using tarvo::nmea::IsoText;
-using tarvo::nmea::UtcTime;
 
 constexpr int kDegreeDecimals = 9;  // 0.1 mm of latitude
 constexpr int kMetreDecimals = 3;
-
-// "2026-12-15T09:30:00Z"; the time of day alone without a date; empty without a time.
-std::string TimeText(const Fix& fix) {
-  if (fix.Utc) return IsoText(*fix.Utc);
-  if (fix.TimeOfDay) return IsoText(UtcTime(*fix.TimeOfDay)).substr(11);
-  return {};
-}
 
 // GPX's fix enumeration: none, 2d, 3d, dgps, pps; empty for what it has no word for
 // (estimated, manual, simulation) and when the fix does not say.
@@ -90,7 +83,7 @@ nlohmann::json Coordinates(double longitude, double latitude, std::optional<doub
 
 nlohmann::json GeoJsonPoint(const Fix& fix) {
   nlohmann::json properties = nlohmann::json::object();
-  if (const std::string time = TimeText(fix); !time.empty()) properties["time"] = time;
+  if (const std::string time = FixTimeText(fix); !time.empty()) properties["time"] = time;
   if (fix.Quality) properties["quality"] = tarvo::nmea::FixQualityWord(*fix.Quality);
   if (fix.SatellitesUsed) properties["satellites"] = *fix.SatellitesUsed;
   if (fix.HorizontalDilution) properties["hdop"] = *fix.HorizontalDilution;
@@ -103,7 +96,7 @@ nlohmann::json GeoJsonPoint(const Fix& fix) {
 }
 
 void WriteCsvRow(std::ostream& out, const Fix& fix) {
-  out << TimeText(fix) << "," << FixedNumber(*fix.Latitude, kDegreeDecimals) << ","
+  out << FixTimeText(fix) << "," << FixedNumber(*fix.Latitude, kDegreeDecimals) << ","
       << FixedNumber(*fix.Longitude, kDegreeDecimals) << ","
       << Optional(fix.AltitudeMeters, kMetreDecimals) << ","
       << (fix.Quality ? tarvo::nmea::FixQualityWord(*fix.Quality) : "") << ","
