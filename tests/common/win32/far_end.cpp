@@ -5,6 +5,8 @@
 #include <chrono>
 #include <cstdlib>
 
+#include "common/hex_digits.h"
+
 namespace test_support {
 
 namespace {
@@ -13,16 +15,6 @@ HANDLE OpenInFolder(const char* folder, const char* file, DWORD access) {
   const std::string path = std::string(folder) + "\\" + file;
   return CreateFileA(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-}
-
-std::string Hex(const Bytes& bytes) {
-  static constexpr char kDigits[] = "0123456789abcdef";
-  std::string text;
-  for (std::uint8_t byte : bytes) {
-    text += kDigits[byte >> 4];
-    text += kDigits[byte & 0x0F];
-  }
-  return text;
 }
 
 }  // namespace
@@ -57,7 +49,7 @@ void FarEnd::Ask(const std::string& request) const {
 
 void FarEnd::SendLater(int delay_ms, const Bytes& bytes) const {
   if (bytes.empty()) return;
-  Ask("later " + std::to_string(delay_ms) + " " + Hex(bytes));
+  Ask("later " + std::to_string(delay_ms) + " " + test_common::HexDigits(bytes));
 }
 
 void FarEnd::StopReading(int duration_ms) const {
@@ -89,15 +81,6 @@ Bytes FarEnd::Receive(std::size_t count, int timeout_ms) const {
     Sleep(2);
   }
   return bytes;
-}
-
-Bytes FarEnd::ReceiveAll(int quiet_ms) const {
-  Bytes bytes;
-  for (;;) {
-    Bytes more = Receive(65536, quiet_ms);
-    if (more.empty()) return bytes;
-    bytes.insert(bytes.end(), more.begin(), more.end());
-  }
 }
 
 }  // namespace test_support

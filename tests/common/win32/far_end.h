@@ -41,8 +41,6 @@ class FarEnd {
   // What the far end heard since this object was made: up to count bytes, or what arrived
   // within timeout_ms.
   Bytes Receive(std::size_t count, int timeout_ms = 2000) const;
-  // Everything that arrives until the line stays quiet for quiet_ms.
-  Bytes ReceiveAll(int quiet_ms = 50) const;
 
  private:
   void Ask(const std::string& request) const;

@@ -9,8 +9,7 @@ TARVO_TEST_SERIAL_PORT, and plays the far end while it runs:
   appended to the file "heard", for the test to read, and nothing is sent back unasked;
 - the test asks for more through the file "commands", one line each, in a folder whose
   Windows name is in TARVO_TEST_FAR_END (the port itself may carry any byte):
-    send HEX          sends the bytes at once;
-    later MS HEX      sends the bytes after MS milliseconds;
+    later MS HEX      sends the bytes after MS milliseconds (0: at once);
     deaf MS           reads nothing for MS milliseconds (what is sent meanwhile is taken
                       after), so that the device side's output backs up;
     hangup            the far end goes away: the link moves to a fresh terminal first (so
@@ -87,8 +86,6 @@ class Player:
                 old = self.far_end
                 self.far_end = FarEnd(self.link)
                 old.close()
-            elif len(words) == 2 and words[0] == "send":
-                self.send(bytes.fromhex(words[1]))
             elif len(words) == 3 and words[0] == "later":
                 due = time.monotonic() + int(words[1]) / 1000.0
                 self.later.append((due, bytes.fromhex(words[2])))

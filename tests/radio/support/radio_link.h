@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "common/hex_digits.h"
 #include "far_end.h"
 #include "kolvi/support/nothing_more_sent.h"
 #include "tarvo/radio/fenno_port.h"
@@ -39,13 +40,8 @@ inline Bytes BareFrame(std::uint8_t code) {
 
 // What the receiver gets when the bytes go through it to the radio.
 inline Bytes PassThrough(const Bytes& bytes) {
-  std::string text = "SENDHEX COM2 " + std::to_string(bytes.size()) + " ";
-  static constexpr char kDigits[] = "0123456789ABCDEF";
-  for (std::uint8_t byte : bytes) {
-    text += kDigits[byte >> 4];
-    text += kDigits[byte & 0x0F];
-  }
-  return BytesOf(text + "\r\n");
+  return BytesOf("SENDHEX COM2 " + std::to_string(bytes.size()) + " " +
+                 test_common::HexDigits(bytes) + "\r\n");
 }
 
 class RadioLinkTest : public testing::Test {
