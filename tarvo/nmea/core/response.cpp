@@ -25,6 +25,10 @@ int RESPONSE::Write(CSENTENCE& sentence) {
 
 void RESPONSE::VisitMembers(MemberVisitor&) const {}
 
+bool RESPONSE::SaysDataValid() const {
+  return true;
+}
+
 std::string RESPONSE::TalkerOf(const std::string& address) {
   return tarvo::nmea::SplitAddress(address).talker;
 }

@@ -54,6 +54,10 @@ class RESPONSE {
   virtual int Write(CSENTENCE& sentence);
   /// Walks the members by name and typed value; the base has none.
   virtual void VisitMembers(MemberVisitor& visitor) const;
+  /// False when the sentence last taken in says that its own data is not valid: RMC or GLL with
+  /// status V, GGA with fix quality 0, GNS whose every mode letter is N. Its position is then no
+  /// fix, whatever its fields hold. True otherwise, and for types that say nothing of it.
+  virtual bool SaysDataValid() const;
 
   /// The dispatcher that owns this decoder; none for a decoder used on its own.
   CNMEA0183* Container = nullptr;

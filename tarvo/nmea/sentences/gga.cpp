@@ -66,3 +66,7 @@ std::string GGA::PlainEnglish() const {
   text += platform::Format(", %d satellites are in use.", SatellitesInUse);
   return text;
 }
+
+bool GGA::SaysDataValid() const {
+  return !(IsFieldPresent(6) && FixQuality == 0);
+}

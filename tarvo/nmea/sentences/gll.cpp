@@ -26,3 +26,7 @@ std::string GLL::PlainEnglish() const {
   return "At " + FixTime.Format("%I:%M.%S %p") + " UTC, you were at " + Position.PlainEnglish() +
          "." + (ModeIndicator ? " Mode: " + ModeIndicatorWords(*ModeIndicator) + "." : "");
 }
+
+bool GLL::SaysDataValid() const {
+  return Status != NMEA_FALSE;
+}

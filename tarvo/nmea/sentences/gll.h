@@ -20,6 +20,7 @@ class GLL : public TableDecoder<GLL> {
   const GLL& operator=(const GLL& other) { return AssignMembers(other); }
 
   std::string PlainEnglish() const override;
+  bool SaysDataValid() const override;
   /// The field table Parse, Write, Empty, assignment and the member walk are made from.
   static const tarvo::nmea::FieldTable<GLL>& Fields();
 

@@ -45,3 +45,8 @@ std::string GNS::PlainEnglish() const {
     text += platform::Format("; altitude %.1f meters above mean sea level", *AltitudeMeters);
   return text + ".";
 }
+
+bool GNS::SaysDataValid() const {
+  return ModeIndicators.empty() ||
+         ModeIndicators.find_first_not_of('N') != std::string::npos;
+}

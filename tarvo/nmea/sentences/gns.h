@@ -22,6 +22,7 @@ class GNS : public TableDecoder<GNS> {
   const GNS& operator=(const GNS& other) { return AssignMembers(other); }
 
   std::string PlainEnglish() const override;
+  bool SaysDataValid() const override;
   /// The field table Parse, Write, Empty, assignment and the member walk are made from.
   static const tarvo::nmea::FieldTable<GNS>& Fields();
 

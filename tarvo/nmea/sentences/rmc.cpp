@@ -43,3 +43,7 @@ std::string RMC::ModeAndStatusWords() const {
     text += " Navigational status: " + NavigationalStatusWords(*NavigationalStatus) + ".";
   return text;
 }
+
+bool RMC::SaysDataValid() const {
+  return Status != NMEA_FALSE;
+}

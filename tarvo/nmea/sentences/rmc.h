@@ -23,6 +23,7 @@ class RMC : public TableDecoder<RMC> {
   const RMC& operator=(const RMC& other) { return AssignMembers(other); }
 
   std::string PlainEnglish() const override;
+  bool SaysDataValid() const override;
   /// The field table Parse, Write, Empty, assignment and the member walk are made from.
   static const tarvo::nmea::FieldTable<RMC>& Fields();
   /// " Mode: autonomous. Navigational status: safe.", of the fields the sentence had.
