@@ -1,7 +1,7 @@
 // Fuzz target: any bytes through the light reader: every field reader, the RMC and GGA records
 // and the angle conversions. A sentence reads its fields through the index it makes when it is
 // built; the same text given to a reader afterwards is read by a scan, and both must give the
-// same fields.
+// same fields, and the RMC record holds no value out of its range.
 
 #include <algorithm>
 #include <cstddef>
@@ -24,6 +24,26 @@ void ReadField(const CNmeaSentence& sentence, int field) {
   (void)CNmeaSentence::NmeaBearingToHundrethsOfDegrees(sentence.Double(field));
   (void)sentence.Latitude(field, field + 1);
   (void)sentence.Longitude(field, field + 1);
+}
+
+// No value the RMC record holds lies outside its range: a coordinate with a hemisphere within
+// 90 or 180 degrees, minutes and seconds below 60, a time of day and a calendar date in range.
+void CheckRanges(const CRMCResponse& rmc, const std::string& text) {
+  const auto angle_in_range = [](const NMEA_ANGLE& angle, unsigned most_degrees) {
+    return angle.Minutes < 60 && angle.Seconds < 60 && angle.Hundredths < 100 &&
+           (angle.Degrees < most_degrees || (angle.Degrees == most_degrees && angle.Minutes == 0 &&
+                                             angle.Seconds == 0 && angle.Hundredths == 0));
+  };
+  if (rmc.Latitude.Hemisphere != NS_UNKNOWN)
+    tarvo::fuzz::Check(angle_in_range(rmc.Latitude.Angle, 90), "a latitude out of range", text);
+  if (rmc.Longitude.Hemisphere != EW_UNKNOWN)
+    tarvo::fuzz::Check(angle_in_range(rmc.Longitude.Angle, 180), "a longitude out of range", text);
+  const NMEA_TIME& time = rmc.FixTime;
+  tarvo::fuzz::Check(time.Hour < 24 && time.Minute < 60 && time.Second <= 60,
+                     "a time of day out of range", text);
+  const NMEA_DATE& date = rmc.FixDate;
+  tarvo::fuzz::Check(date.Day == 0 || (date.Day <= 31 && date.Month >= 1 && date.Month <= 12),
+                     "a date out of range", text);
 }
 
 }  // namespace
@@ -50,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   CRMCResponse rmc;
-  rmc.Parse(indexed);
+  if (rmc.Parse(indexed)) CheckRanges(rmc, text);
   CGGAResponse gga;
   gga.Parse(indexed);
   return 0;

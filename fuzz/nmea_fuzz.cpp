@@ -1,13 +1,15 @@
 // Fuzz target: any bytes, line by line, through the dispatcher and so every decoder (the
 // AIS envelope too), each line as it stands and with its checksum made to fit. What a decoder
 // takes in it must describe (PlainEnglish) and write, and the written sentence must read back
-// to the same members: see round_trip.h for the decoders whose written form does not.
+// to the same members: see round_trip.h for the decoders whose written form does not. No member
+// a decoder takes in lies outside its range (member_ranges.h).
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "fuzz/support/input_lines.h"
+#include "fuzz/support/member_ranges.h"
 #include "fuzz/support/round_trip.h"
 #include "tarvo/tarvo.h"
 
@@ -29,13 +31,17 @@ void TakeLine(const std::string& line, CNMEA0183& nmea) {
   if (nmea.Parse()) {
     (void)nmea.LastSkyViewCompleted();
     if (const auto* message = nmea.LastAisMessage()) (void)message->PlainEnglish();
+    tarvo::fuzz::CheckMemberRanges(*nmea.LastDecoder(), line);
     tarvo::fuzz::CheckRoundTrip(*nmea.LastDecoder(), line);
     return;
   }
   (void)nmea.LastRefusalText();
   if (nmea.LastDecoder() != nullptr) return;
   RESPONSE* owned = OwnedOnlyDecoder(nmea, CNMEA0183::MnemonicOf(nmea.Sentence.Field(0)));
-  if (owned != nullptr && owned->Parse(nmea.Sentence)) tarvo::fuzz::CheckRoundTrip(*owned, line);
+  if (owned != nullptr && owned->Parse(nmea.Sentence)) {
+    tarvo::fuzz::CheckMemberRanges(*owned, line);
+    tarvo::fuzz::CheckRoundTrip(*owned, line);
+  }
 }
 
 }  // namespace

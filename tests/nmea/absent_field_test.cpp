@@ -56,11 +56,12 @@ TEST(AbsentFields, AnEmptyGgaIsNotAPositionAtZero) {
           "$GPGGA,202530.00,5109.0262,N,11401.8407,W,5,40,0.5,1097.36,M,-17.00,M,18,TSTR*61")),
       1);
   EXPECT_EQ(Members(later).at("DifferentialAgeSeconds"), "18");
+  EXPECT_EQ(later.IsFieldPresent(14), 0);  // "TSTR" is no station number
   GGA copy;
   copy = later;
-  EXPECT_EQ(copy.IsFieldPresent(14), 1);
+  EXPECT_EQ(copy.IsFieldPresent(13), 1);
   later.Empty();
-  EXPECT_EQ(later.IsFieldPresent(14), 0);
+  EXPECT_EQ(later.IsFieldPresent(13), 0);
   EXPECT_EQ(Members(later).at("DifferentialAgeSeconds"), "0");  // nothing recorded: the value
 }
 
@@ -104,7 +105,8 @@ TEST(AbsentFields, EveryGgaQualityHasItsWords) {
   }
 }
 
-// Text that is no number a double holds is absent; a number too small for one reads as 0.
+// Text that is no number (an exponent, a word) or none a double holds is absent; a number too
+// small for one reads as 0.
 TEST(AbsentFields, NumbersOutOfRangeAreAbsentAndUnderflowIsZero) {
   struct Case {
     std::string altitude;
@@ -114,8 +116,8 @@ TEST(AbsentFields, NumbersOutOfRangeAreAbsentAndUnderflowIsZero) {
       {"1e999", 0, "(absent)"},    {"-1e999", 0, "(absent)"},
       {"NaN", 0, "(absent)"},      {"inf", 0, "(absent)"},
       {"Infinity", 0, "(absent)"}, {"0." + std::string(330, '0') + "1", 1, "0"},
-      {"1e-999", 1, "0"},          {"545.4", 1, "545.4"},
-      {"1.7e308", 1, "1.7e+308"},
+      {"1e-999", 0, "(absent)"},   {"545.4", 1, "545.4"},
+      {"1.7e308", 0, "(absent)"},  {"1" + std::string(400, '0'), 0, "(absent)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.altitude);
@@ -153,7 +155,7 @@ TEST(AbsentFields, UnderflowReadsAsZeroInPlainEnglish) {
             std::string::npos)
       << rmc;
   const std::string longitude =
-      described("$GPGGA,123519,4807.038,N," + tiny + "e-5,E,1,08,0.9,545.4,M,46.9,M,,");
+      described("$GPGGA,123519,4807.038,N,0" + tiny + ",E,1,08,0.9,545.4,M,46.9,M,,");
   EXPECT_NE(longitude.find("Longitude 0  0.00000 East"), std::string::npos) << longitude;
 }
 
@@ -192,9 +194,9 @@ TEST(AbsentFields, TextNoMemberHoldsIsAbsentAndReadsBackSo) {
       {"groups after a signal id stay absent, whatever field the id stands in",
        [] { return std::make_unique<GSV>(); }, "$GPGSV,1,1,01,05,10,20,30,1",
        "Satellites[1].Number", "(absent)"},
-      {"a group whose text reads as 0 is still written back",
+      {"a group whose text is no number is absent",
        [] { return std::make_unique<GSV>(); }, "$GPGSV,1,1,02,05,10,20,30,E,HARBOUR",
-       "Satellites[1].Number", "0"},
+       "Satellites[1].Number", "(absent)"},
       {"an empty signal id field is no signal id", [] { return std::make_unique<GSV>(); },
        "$GPGSV,,,,", "SignalId", "(absent)"},
       {"a transducer kind no letter names", [] { return std::make_unique<XDR>(); },

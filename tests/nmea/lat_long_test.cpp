@@ -25,14 +25,17 @@ TEST(LatLong, ParsesFourFields) {
   EXPECT_NEAR(position.Latitude.DecimalDegrees(), 48.1173, 1e-9);
 }
 
-TEST(LatLong, HemisphereFromTheFirstCharacterOnly) {
+// A hemisphere is exactly one of its two letters: a word or a lower-case letter is none, and a
+// half without one is empty.
+TEST(LatLong, HemisphereIsExactlyOneLetter) {
   struct Case {
     const char* text;
     int expected_valid;
     int latitude_hemisphere;
     int longitude_hemisphere;
   } cases[] = {
-      {"$X,1,North,2,West", 1, NORTH, WEST},
+      {"$X,1,North,2,West", 0, NS_UNKNOWN, EW_UNKNOWN},
+      {"$X,1,N,2,W", 1, NORTH, WEST},
       {"$X,1,n,2,E", 0, NS_UNKNOWN, EAST},
       {"$X,1,S,2,", 0, SOUTH, EW_UNKNOWN},  // the latitude half is stored all the same
       {"$X", 0, NS_UNKNOWN, EW_UNKNOWN},
@@ -141,11 +144,12 @@ TEST(LatLong, NegativeAnglesMirrorThePositiveOnes) {
     EXPECT_EQ(position.PlainEnglish(),
               std::string("Latitude ") + c.words + " North, Longitude " + c.words + " East");
   }
-  // Read from a sentence as a receiver might send it, the sign before the digits.
+  // Read from a sentence, a sign before the digits is garbling: the hemisphere letter says the
+  // side, and a signed angle makes no coordinate.
   LATLONG position;
-  position.Parse(1, 2, 3, 4, SentenceOf("$X,-4807.038,N,-01131.000,E"));
-  EXPECT_NEAR(position.Latitude.DecimalDegrees(), -48.1173, 1e-9);
-  EXPECT_EQ(position.PlainEnglish(), "Latitude -48  7.03800 North, Longitude -11 31.00000 East");
+  EXPECT_EQ(position.Parse(1, 2, 3, 4, SentenceOf("$X,-4807.038,N,-01131.000,E")), 0);
+  EXPECT_EQ(position.Latitude.Hemisphere, NS_UNKNOWN);
+  EXPECT_EQ(position.PlainEnglish(), LATLONG::kPositionNotAvailable);
 }
 
 TEST(LatLong, SetFromRadians) {

@@ -74,12 +74,12 @@ TEST(LightSentence, DatesAnglesAndConversions) {
   EXPECT_EQ(CNmeaSentence("$X,3112").Date(1).Year, 0);
   EXPECT_EQ(CNmeaSentence("$X,12345").Time(1).Hour, 0);
   ExpectAngle(CNmeaSentence("$X,4807.5").Angle(1), 48, 7, 30, 0);
-  ExpectAngle(CNmeaSentence("$X,4807").Angle(1), 0, 0, 0, 0);
+  ExpectAngle(CNmeaSentence("$X,4807").Angle(1), 48, 7, 0, 0);  // whole minutes
   ExpectAngle(CNmeaSentence("$X,.").Angle(1), 0, 0, 0, 0);
-  // A sign before the angle is no hemisphere (the letter after it is): its parts are those of
-  // the angle's size, not wrapped into the unsigned parts.
-  ExpectAngle(CNmeaSentence("$X,-4807.038").Angle(1), 48, 7, 2, 27);
-  ExpectAngle(CNmeaSentence("$X,-0.5").Angle(1), 0, 0, 30, 0);
+  // An angle has no sign (the hemisphere letter after it says the side), nor anything but
+  // digits and one point: such text is no angle.
+  for (const char* garbled : {"$X,-4807.038", "$X,-0.5", "$X,48x7.038", "$X,4807..038"})
+    ExpectAngle(CNmeaSentence(garbled).Angle(1), 0, 0, 0, 0);
 
   EXPECT_EQ(CNmeaSentence::NmeaAngleToHundrethsOfSeconds({48, 7, 30, 0}), 17325000u);
   EXPECT_EQ(CNmeaSentence::NmeaBearingToHundrethsOfDegrees(123.456), 12345u);
@@ -99,6 +99,51 @@ TEST(LightSentence, HexValueCountsEveryCharacterPosition) {
   EXPECT_EQ(HexProbe::HexValue("4G"), 64u);
   EXPECT_EQ(HexProbe::HexValue(""), 0u);
   EXPECT_EQ(HexProbe::HexValue("FFFFFFFFFF"), 0xFFFFFFFFu);  // wraps at 32 bits
+}
+
+// A line whose field is garbled (its checksum made to fit again) is no valid fix: the field
+// reads 0 and the validity says false, whatever the line's own status or quality says.
+TEST(LightRecords, AGarbledFieldMakesNoValidFix) {
+  const std::string rmc_body = "$GPRMC,125106,A,3854.5087,N,07726.4523,W,0.0,0.0,241011,10.5,W,S";
+  CRMCResponse good;
+  ASSERT_EQ(good.Parse(CNmeaSentence(tarvo_test::Checksummed(rmc_body))), 1);
+  EXPECT_EQ(good.Status, NMEA_TRUE);
+  const struct {
+    const char* from;
+    const char* to;
+  } rmc_cases[] = {{"3854.5087", "38x4.5087"},   {"3854.5087", "9554.5087"},
+                   {"07726.4523", "19026.4523"}, {",W,0.0", ",w,0.0"},
+                   {"125106", "253519"},         {"241011", "321011"},
+                   {",0.0,0.0,", ",0x.0,0.0,"},  {",A,", ",Q,"}};
+  for (const auto& c : rmc_cases) {
+    std::string body = rmc_body;
+    body.replace(body.find(c.from), std::string(c.from).size(), c.to);
+    SCOPED_TRACE(body);
+    CRMCResponse rmc;
+    ASSERT_EQ(rmc.Parse(CNmeaSentence(tarvo_test::Checksummed(body))), 1);
+    EXPECT_EQ(rmc.Status, NMEA_FALSE);
+  }
+  CRMCResponse garbled;
+  ASSERT_EQ(garbled.Parse(CNmeaSentence(tarvo_test::Checksummed(
+                "$GPRMC,253519,A,3861.5087,N,07726.4523,W,0x.0,0.0,241011,10.5,W,S"))),
+            1);
+  EXPECT_EQ(garbled.FixTime.Hour, 0);
+  EXPECT_EQ(garbled.Latitude.Hemisphere, NS_UNKNOWN);
+  EXPECT_EQ(garbled.Latitude.Angle.Degrees, 0);
+  EXPECT_EQ(garbled.Longitude.Hemisphere, WEST);  // the well-formed half still reads
+  EXPECT_EQ(garbled.SpeedKnots, 0.0);
+
+  const std::string gga_body = "$GPGGA,125106,3854.5087,N,07726.4523,W,8,10,2.0,268.8,M,-33.9,M,,";
+  for (const char* altitude : {"2x68.8", "268.8.", "+-268.8"}) {
+    std::string body = gga_body;
+    body.replace(body.find("268.8"), 5, altitude);
+    SCOPED_TRACE(body);
+    CGGAResponse gga;
+    ASSERT_EQ(gga.Parse(CNmeaSentence(tarvo_test::Checksummed(body))), 1);
+    EXPECT_EQ(gga.FixQuality, 0);
+    EXPECT_EQ(gga.AltitudeMeters, 0.0);
+    EXPECT_EQ(gga.SatellitesInUse, 10);
+  }
 }
 
 TEST(LightRecords, RmcFillsAndRefusesWithoutChecksum) {

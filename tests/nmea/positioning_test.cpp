@@ -298,7 +298,7 @@ TEST(Gsa, ModeLettersAndSatelliteSlots) {
   } rows[] = {
       {"$GPGSA,A,1,,,,,,,,,,,,,,,", 2, 1},   {"$GPGSA,M,3,,,,,,,,,,,,,,,", 1, 3},
       {"$GPGSA,a,4,,,,,,,,,,,,,,,", 0, 0},   {"$GPGSA,,0,,,,,,,,,,,,,,,", 0, 0},
-      {"$GPGSA,AM,2x,,,,,,,,,,,,,,,", 0, 2},
+      {"$GPGSA,AM,2x,,,,,,,,,,,,,,,", 0, 0},
   };
   for (const auto& row : rows) {
     GSA gsa;
@@ -395,21 +395,25 @@ TEST(SatelliteInfo, EmptySignalToNoiseIsAbsent) {
   }
 }
 
+// A time field that is no time of day (too short, a letter in it) reads as an empty one: the
+// date's midnight, the text absent.
 TEST(Zda, TimeFieldOfAnyLengthIsReadWithinItsEnd) {
   const struct {
     const char* time_field;
     const char* clock;
+    const char* text;
   } rows[] = {
-      {"123456.78", "12:34:56"}, {"123456", "12:34:56"}, {"12345", "12:34:05"},
-      {"1234", "12:34:00"},      {"1", "01:00:00"},      {"", "00:00:00"},
-      {"ab3456", "00:34:56"},
+      {"123456.78", "12:34:56", "123456.78"}, {"123456", "12:34:56", "123456"},
+      {"12345", "00:00:00", ""},              {"1234", "00:00:00", ""},
+      {"1", "00:00:00", ""},                  {"", "00:00:00", ""},
+      {"ab3456", "00:00:00", ""},
   };
   for (const auto& row : rows) {
     ZDA zda;
     CSENTENCE sentence;
     sentence = Checksummed(std::string("$GPZDA,") + row.time_field + ",15,03,2025,00,00");
     ASSERT_EQ(zda.Parse(sentence), 1);
-    EXPECT_EQ(zda.UtcText, row.time_field);
+    EXPECT_EQ(zda.UtcText, row.text);
     EXPECT_EQ(zda.FixTime.Format("%Y-%m-%d %H:%M:%S"), std::string("2025-03-15 ") + row.clock)
         << row.time_field;
   }
@@ -431,7 +435,7 @@ TEST(Alm, HexadecimalFields) {
     const char* written_root;
   } rows[] = {
       {"A", "A10CE3", 10, 0xA10CE3, "000A", "A10CE3"},
-      {"zz", "", 0, 0, "0000", ""},  // an empty field is written back empty
+      {"zz", "", 0, 0, "", ""},  // no hexadecimal number, or none: written back empty
       {"1ffff", "ffffffff", 0xffff, 0xffffffff, "FFFF", "FFFFFFFF"},
   };
   for (const auto& row : rows) {

@@ -54,8 +54,9 @@ TEST(SentenceFields, OutOfRangeFieldNumbersAreEmpty) {
     for (int field : {-1000, -1, 0, 1, 2, 3, 4, 50, 1 << 30}) {
       const std::string value = sentence.Field(field);
       EXPECT_LE(value.size(), sentence.Text.size()) << text << " field " << field;
-      // Only fields 1 to 3 of the numbered sentence hold numbers: 1, 2 and the checksum 33.
-      const int expected = !numbered || field < 1 || field > 3 ? 0 : field == 3 ? 33 : field;
+      // Only fields 1 and 2 of the numbered sentence hold numbers; the checksum's field, "33"
+      // with the line end, is none.
+      const int expected = !numbered || field < 1 || field > 2 ? 0 : field;
       EXPECT_EQ(sentence.Integer(field), expected) << text << " field " << field;
     }
     EXPECT_EQ(sentence.Field(-1), "");
@@ -134,22 +135,33 @@ TEST(SentenceReaders, LettersMatchTheWholeFieldExactly) {
   }
 }
 
-TEST(SentenceReaders, NumbersReadTheLongestValidPrefix) {
+// A number is an optional sign, digits and at most one decimal point, nothing else; text that
+// is none reads as 0, as an empty field does. A whole number drops the fraction, and one no int
+// holds reads as 0 too.
+TEST(SentenceReaders, NumbersFollowOneGrammar) {
   struct Case {
     const char* field;
     double real;
     int integer;
   } cases[] = {
-      {"12.5xyz", 12.5, 12},
+      {"12.5", 12.5, 12},
+      {"12.5xyz", 0.0, 0},
       {"", 0.0, 0},
-      {"  -3.25", -3.25, -3},
+      {"-3.25", -3.25, -3},
+      {"  -3.25", 0.0, 0},
       {"+7", 7.0, 7},
       {"abc", 0.0, 0},
       {".5", 0.5, 0},
-      {"1e3", 1000.0, 1},
+      {"5.", 5.0, 5},
+      {".", 0.0, 0},
+      {"1e3", 0.0, 0},
+      {"1..2", 0.0, 0},
+      {"--1", 0.0, 0},
+      {"1-", 0.0, 0},
       {"-0", -0.0, 0},
-      {"99999999999999999999", 1e20, 2147483647},
-      {"-99999999999", -99999999999.0, -2147483647 - 1},
+      {"inf", 0.0, 0},
+      {"99999999999999999999", 1e20, 0},
+      {"-99999999999", -99999999999.0, 0},
   };
   for (const Case& c : cases) {
     const CSENTENCE s = SentenceOf(std::string("$X,") + c.field + "*00");
@@ -226,8 +238,12 @@ TEST(SentenceReaders, TimeReadsSixDigitsAsTodaysLocalClockTime) {
     const platform::TimeValue fallback = SentenceOf(std::string("$X,") + short_field).Time(1);
     EXPECT_LE(std::abs(fallback.Seconds() - now), 2) << short_field;
   }
-  // A non-digit pair reads as 0, each pair on its own.
-  EXPECT_EQ(SentenceOf("$X,12ab19").Time(1).Format("%H%M%S"), "120019");
+  // So does a field that is no time of day: a letter in it, or hour 25.
+  for (const char* garbled : {"12ab19", "253519", "126019"}) {
+    const std::time_t now = std::time(nullptr);
+    const platform::TimeValue fallback = SentenceOf(std::string("$X,") + garbled).Time(1);
+    EXPECT_LE(std::abs(fallback.Seconds() - now), 2) << garbled;
+  }
 }
 
 TEST(SentenceWriters, AppendFieldsAndFinish) {

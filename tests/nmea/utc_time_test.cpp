@@ -118,9 +118,8 @@ TEST(UtcMember, TimeFieldsOutOfFormOrRangeGiveNone) {
   }
 }
 
-// A date part beyond an int reads as its smallest or largest value: the moment is absent, the
-// clock time a defined one (no time where the part cannot even be offset into a calendar
-// date), and nothing overflows on the way.
+// A date part beyond an int, or any other that makes no calendar date, gives no date: the moment
+// is absent, the clock time that of a ZDA without a date, and nothing overflows on the way.
 TEST(UtcMember, ZdaDatePartsAtTheEndsOfAnInt) {
   struct Case {
     const char* date;  // day, month, year
@@ -137,9 +136,9 @@ TEST(UtcMember, ZdaDatePartsAtTheEndsOfAnInt) {
     ZDA zda;
     ASSERT_EQ(zda.Parse(SentenceOf(line)), 1);
     EXPECT_EQ(UtcOf(zda), "(absent)");
-    if (c.no_time) {
-      EXPECT_EQ(zda.FixTime, platform::TimeValue());
-    }
+    ZDA undated;
+    ASSERT_EQ(undated.Parse(SentenceOf(Checksummed("$GPZDA,201530,,,,00,00"))), 1);
+    EXPECT_EQ(zda.FixTime.Format("%F %T"), undated.FixTime.Format("%F %T"));
     CNMEA0183 nmea;
     nmea << line.c_str();
     EXPECT_EQ(nmea.Parse(), 1);

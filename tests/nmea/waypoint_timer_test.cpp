@@ -126,18 +126,19 @@ TEST(WaypointTimer, ShortTimeFieldsCountMissingDigitsAsZero) {
       const char* field;
       int hour, minute, second;
     };
+    // A field shorter than hhmmss, or with a letter in it, is no time of day: it reads as an
+    // empty one, midnight, and its text is absent.
     for (const Case& c : std::initializer_list<Case>{{"", 0, 0, 0},
-                                                     {"1", 1, 0, 0},
-                                                     {"12", 12, 0, 0},
-                                                     {"123", 12, 3, 0},
-                                                     {"1235", 12, 35, 0},
-                                                     {"12351", 12, 35, 1},
+                                                     {"1", 0, 0, 0},
+                                                     {"1235", 0, 0, 0},
+                                                     {"12351", 0, 0, 0},
+                                                     {"123519", 12, 35, 19},
                                                      {"123519.99", 12, 35, 19},
-                                                     {"ab3519", 0, 35, 19}}) {
+                                                     {"ab3519", 0, 0, 0}}) {
       SCOPED_TRACE(c.field);
       ZZU zzu;
       ASSERT_EQ(zzu.Parse(SentenceOf(Checksummed(std::string("$GPZZU,") + c.field))), 1);
-      EXPECT_EQ(zzu.UtcText, c.field);
+      EXPECT_EQ(zzu.UtcText, c.hour == 0 ? "" : c.field);
       EXPECT_EQ(zzu.FixTime, TodayAt(c.hour, c.minute, c.second));
       ZTE zte;
       ASSERT_EQ(zte.Parse(SentenceOf(

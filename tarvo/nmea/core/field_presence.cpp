@@ -4,6 +4,7 @@
 
 #include "tarvo/nmea/core/internal/numbers.h"
 #include "tarvo/nmea/core/sentence.h"
+#include "tarvo/nmea/core/utc_fields.h"
 
 namespace tarvo::nmea {
 
@@ -51,13 +52,30 @@ bool IsNumberOutOfRange(const std::string& text) {
   return ReadDoubleChecked(text).out_of_range;
 }
 
+bool IsIntegerOutOfRange(const std::string& text) {
+  return ReadIntegerChecked(text).out_of_range;
+}
+
+bool IsHexOutOfRange(const std::string& text) {
+  return !IsWellFormedHex(text);
+}
+
+bool IsTimeOutOfRange(const std::string& text) {
+  return !TimeOfDayOfField(text).has_value();
+}
+
+bool IsDateOutOfRange(const std::string& text) {
+  return !DateOfDdMmYy(text).has_value();
+}
+
 bool ReadsAsInteger(const std::string& text, int value) {
   return ReadInteger(text) == value;
 }
 
 bool IsChoiceOutOfRange(const std::string& text, const std::vector<int>& choices) {
-  const int read = ReadInteger(text);
-  return std::find(choices.begin(), choices.end(), read) == choices.end();
+  const IntegerReading read = ReadIntegerChecked(text);
+  return read.out_of_range ||
+         std::find(choices.begin(), choices.end(), read.value) == choices.end();
 }
 
 }  // namespace tarvo::nmea

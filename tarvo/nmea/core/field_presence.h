@@ -33,9 +33,19 @@ class FieldPresence {
   bool recorded_ = false;
 };
 
-/// Whether a field's text is a number no double holds ("1e999", "inf", "nan"): numeric codecs
-/// count such a field as absent.
+/// Whether a field's text is no number, or none a double holds: text that breaks the grammar
+/// (an optional sign, digits, at most one decimal point, nothing else: "2x68.8", "07726..4523",
+/// "1e5", " 1") or a magnitude beyond a double. Numeric codecs count such a field as absent.
 bool IsNumberOutOfRange(const std::string& text);
+/// As IsNumberOutOfRange for a whole-number field: also a number no int holds.
+bool IsIntegerOutOfRange(const std::string& text);
+/// Whether a field's text is anything but hexadecimal digits.
+bool IsHexOutOfRange(const std::string& text);
+/// Whether a field's text is no UTC time of day "hhmmss" or "hhmmss.s...": hour below 24,
+/// minute and second below 60, and 23:59:60 for a leap second.
+bool IsTimeOutOfRange(const std::string& text);
+/// Whether a field's text is no date "ddmmyy" that the calendar has.
+bool IsDateOutOfRange(const std::string& text);
 
 /// Whether the whole number a field's text reads as is `value`.
 bool ReadsAsInteger(const std::string& text, int value);

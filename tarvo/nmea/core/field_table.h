@@ -82,9 +82,10 @@ struct FieldSpec {
   /// row reads fields of its own choosing.
   int field = -1;
   int width = 0;  ///< how many fields the member takes
-  /// Whether the text of one of its fields holds a value the member cannot take (a number out
-  /// of range), so that the field counts as absent; null when every text is taken.
-  std::function<bool(const std::string& text)> out_of_range;
+  /// Whether field `field` of a sentence, one of the member's fields which start at
+  /// `member_field`, holds text the member cannot take (a number that breaks the grammar or its
+  /// range), so that the field counts as absent; null when every text is taken.
+  std::function<bool(const CSENTENCE& sentence, int member_field, int field)> out_of_range;
   /// Whether the member still holds the value Empty gives it; null when that cannot be told.
   std::function<bool(const Owner&)> holds_empty;
   /// Reads the member from a sentence whose first field is `first_field`; null: not read.
@@ -109,6 +110,18 @@ class FieldTable {
   void Parse(Owner& owner, const CSENTENCE& sentence, int first_field = 0) const {
     for (const auto& row : rows_)
       if (row.parse) row.parse(owner, sentence, first_field);
+  }
+  /// As Parse, and a member whose fields all hold text it cannot take (as `presence`, recorded
+  /// by RecordPresence, says) gets its empty value, exactly as when its fields are empty.
+  void Parse(Owner& owner, const CSENTENCE& sentence, const FieldPresence& presence,
+             int first_field = 0) const {
+    for (const auto& row : rows_) {
+      if (!row.parse) continue;
+      if (row.out_of_range && row.empty && WasAbsent(row, presence, first_field))
+        row.empty(owner);
+      else
+        row.parse(owner, sentence, first_field);
+    }
   }
   /// Appends every member's fields to `sentence`, in row order.
   void Write(const Owner& owner, CSENTENCE& sentence) const {
@@ -145,9 +158,9 @@ class FieldTable {
     presence.Record(sentence);
     for (const auto& row : rows_) {
       if (!row.out_of_range || row.field < 0) continue;
-      for (int field = first_field + row.field; field < first_field + row.field + row.width;
-           ++field) {
-        if (presence.IsFieldPresent(field) && row.out_of_range(sentence.Field(field)))
+      const int member_field = first_field + row.field;
+      for (int field = member_field; field < member_field + row.width; ++field) {
+        if (presence.IsFieldPresent(field) && row.out_of_range(sentence, member_field, field))
           presence.MarkAbsent(field);
       }
     }
@@ -181,6 +194,30 @@ class FieldTable {
   std::vector<FieldSpec<Owner>> rows_;
 };
 
+/// Whether a codec judges field text: by the text alone, `bool OutOfRange(const std::string&)`,
+/// or, where a field's meaning depends on the fields beside it (a position's angle and its
+/// hemisphere), `bool OutOfRange(const CSENTENCE&, int member_field, int field)`.
+template <class Codec>
+concept JudgesFieldText = requires(const Codec& codec, const std::string& text) {
+  { codec.OutOfRange(text) } -> std::convertible_to<bool>;
+};
+template <class Codec>
+concept JudgesFieldInSentence = requires(const Codec& codec, const CSENTENCE& s) {
+  { codec.OutOfRange(s, 0, 0) } -> std::convertible_to<bool>;
+};
+
+/// Whether field `field` of `s`, one of a member's fields from `member_field` on, holds text
+/// the codec cannot take; false for a codec that takes any text.
+template <class Codec>
+bool IsFieldOutOfRange(const Codec& codec, const CSENTENCE& s, int member_field, int field) {
+  if constexpr (JudgesFieldInSentence<Codec>)
+    return codec.OutOfRange(s, member_field, field);
+  else if constexpr (JudgesFieldText<Codec>)
+    return codec.OutOfRange(s.Field(field));
+  else
+    return false;
+}
+
 // Codecs: how one value is read from its field(s), written, emptied and shown to a visitor.
 // A codec without Write makes a member that is never written; one without Empty, a member
 // that Empty keeps. Width is the number of fields one value takes.
@@ -200,9 +237,26 @@ struct TextCodec {
   }
 };
 
-/// Any integer member, read with Integer (atoi) and truncated to the member's width.
+/// A time of day as sent, "hhmmss" or "hhmmss.ss": the field as it stands when it is a time
+/// of day in range; anything else counts as absent and reads as empty text.
+struct TimeTextCodec : TextCodec {
+  /// True when `text` is no time of day: the field then counts as absent.
+  bool OutOfRange(const std::string& text) const { return IsTimeOutOfRange(text); }
+};
+
+/// A date as sent, "ddmmyy": the field as it stands when it is a date the calendar has;
+/// anything else counts as absent and reads as empty text.
+struct DdMmYyTextCodec : TextCodec {
+  /// True when `text` is no date: the field then counts as absent.
+  bool OutOfRange(const std::string& text) const { return IsDateOutOfRange(text); }
+};
+
+/// Any integer member, read with Integer and truncated to the member's width. A fraction in
+/// the field is dropped.
 struct IntegerCodec {
   static constexpr int kWidth = 1;  ///< how many fields one value takes
+  /// True when `text` breaks the number grammar or no int holds it: the field counts as absent.
+  bool OutOfRange(const std::string& text) const { return IsIntegerOutOfRange(text); }
   /// Reads `value` from field `field` of `s` (and the fields after it when the value takes more).
   template <class Value>
   void Read(const CSENTENCE& s, int field, Value& value) const {
@@ -234,7 +288,9 @@ struct OptionalIntegerCodec {
   static constexpr int kWidth = 1;  ///< how many fields one value takes
   int absent = 0;                   ///< the value that stands for "absent"
   /// True when `text` holds no value the member can take: the field then counts as absent.
-  bool OutOfRange(const std::string& text) const { return ReadsAsInteger(text, absent); }
+  bool OutOfRange(const std::string& text) const {
+    return IsIntegerOutOfRange(text) || ReadsAsInteger(text, absent);
+  }
   /// Reads `value` from field `field` of `s` (and the fields after it when the value takes more).
   void Read(const CSENTENCE& s, int field, int& value) const {
     value = s.Field(field).empty() ? absent : s.Integer(field);
@@ -279,7 +335,7 @@ struct IntegerChoiceCodec {
   void Visit(MemberVisitor& v, const char* name, const int& value) const { v.Integer(name, value); }
 };
 
-/// A double member, read with Double (atof) and written with three decimals.
+/// A double member, read with Double and written with three decimals.
 struct DoubleCodec {
   static constexpr int kWidth = 1;  ///< how many fields one value takes
   /// True when `text` holds no value the member can take: the field then counts as absent.
@@ -297,14 +353,17 @@ struct DoubleCodec {
   void Visit(MemberVisitor& v, const char* name, const double& value) const { v.Real(name, value); }
 };
 
-/// An unsigned member held in a hexadecimal field ("%lx" in, "%04lX" out).
+/// An unsigned member held in a hexadecimal field (hexadecimal digits only in, "%04lX" out).
 struct HexCodec {
   static constexpr int kWidth = 1;  ///< how many fields one value takes
   /// Reads `value` from field `field` of `s` (and the fields after it when the value takes more).
   template <class Value>
   void Read(const CSENTENCE& s, int field, Value& value) const {
-    value = static_cast<Value>(HexValue(s.Field(field).c_str()));
+    const std::string text = s.Field(field);
+    value = IsHexOutOfRange(text) ? Value{} : static_cast<Value>(HexValue(text.c_str()));
   }
+  /// True when `text` is not hexadecimal digits alone: the field then counts as absent.
+  bool OutOfRange(const std::string& text) const { return IsHexOutOfRange(text); }
   /// Appends `value` to `s` as its field text.
   template <class Value>
   void Write(CSENTENCE& s, const Value& value) const {
@@ -398,6 +457,9 @@ struct MappedLetterCodec {
 /// kept by Empty, since the text member beside it carries the field as received.
 struct TimeCodec {
   static constexpr int kWidth = 1;  ///< how many fields one value takes
+  /// True when `text` is no time of day "hhmmss" or "hhmmss.ss" in range: the field then
+  /// counts as absent.
+  bool OutOfRange(const std::string& text) const { return IsTimeOutOfRange(text); }
   /// Reads `value` from field `field` of `s` (and the fields after it when the value takes more).
   void Read(const CSENTENCE& s, int field, platform::TimeValue& value) const {
     value = s.Time(field);
@@ -411,8 +473,15 @@ struct TimeCodec {
 /// A position in four consecutive fields: latitude, N/S, longitude, E/W.
 struct PositionCodec {
   static constexpr int kWidth = 4;  ///< how many fields one value takes
-  /// True when `text` holds no value the member can take: the field then counts as absent.
-  bool OutOfRange(const std::string& text) const { return IsNumberOutOfRange(text); }
+  /// True when the coordinate field `field` belongs to (an angle and its hemisphere letter)
+  /// is no coordinate in range: both of its fields then count as absent.
+  bool OutOfRange(const CSENTENCE& s, int member_field, int field) const {
+    if (field - member_field < 2)
+      return !IsCoordinateWellFormed<NorthSouthLetters>(s.Field(member_field),
+                                                        s.Field(member_field + 1));
+    return !IsCoordinateWellFormed<EastWestLetters>(s.Field(member_field + 2),
+                                                    s.Field(member_field + 3));
+  }
   /// Reads `value` from field `field` of `s` (and the fields after it when the value takes more).
   void Read(const CSENTENCE& s, int field, LATLONG& value) const {
     value.Parse(field, field + 1, field + 2, field + 3, s);
@@ -461,14 +530,18 @@ struct RecordCodec {
 };
 
 /// The time of day of an hhmmss field on today's local date, built without the Time reader's
-/// fallback: a field shorter than six characters still gives today at the pairs it has, the
-/// missing ones read as 0 (an empty field is midnight). Never written, kept by Empty.
+/// fallback: an empty field, or one that is no time of day, is midnight. Never written, kept by
+/// Empty.
 struct TimeOfDayCodec {
   static constexpr int kWidth = 1;  ///< how many fields one value takes
   /// Reads `value` from field `field` of `s` (and the fields after it when the value takes more).
   void Read(const CSENTENCE& s, int field, platform::TimeValue& value) const {
-    value = TimeOfDay(s.Field(field), platform::TimeValue::Now());
+    const std::string text = s.Field(field);
+    value = TimeOfDay(IsTimeOutOfRange(text) ? std::string() : text, platform::TimeValue::Now());
   }
+  /// True when `text` is no time of day in range: the field then counts as absent, and reads as
+  /// an empty one.
+  bool OutOfRange(const std::string& text) const { return IsTimeOutOfRange(text); }
   /// Shows `value` to `v` as the member `name`.
   void Visit(MemberVisitor& v, const char* name, const platform::TimeValue& value) const {
     v.Time(name, value);
@@ -478,6 +551,8 @@ struct TimeOfDayCodec {
 /// A number read with Integer (a fraction in the field is dropped) but held and written as a
 /// double ("%.3f").
 struct WholeNumberCodec : DoubleCodec {
+  /// True when `text` breaks the number grammar or no int holds it: the field counts as absent.
+  bool OutOfRange(const std::string& text) const { return IsIntegerOutOfRange(text); }
   /// Reads `value` from field `field` of `s` (and the fields after it when the value takes more).
   void Read(const CSENTENCE& s, int field, double& value) const { value = s.Integer(field); }
 };
@@ -500,12 +575,9 @@ struct OptionalCodec {
   static constexpr int kWidth = Inner::kWidth;  ///< how many fields one value takes
   Inner inner;                                  ///< the codec of the value inside
 
-  /// True when `text` holds no value the member can take: the field then counts as absent.
-  bool OutOfRange(const std::string& text) const {
-    if constexpr (requires { inner.OutOfRange(text); })
-      return inner.OutOfRange(text);
-    else
-      return false;
+  /// True when field `field` holds no value the member can take: it then counts as absent.
+  bool OutOfRange(const CSENTENCE& s, int member_field, int field) const {
+    return IsFieldOutOfRange(inner, s, member_field, field);
   }
 
   /// Reads `value` from field `field` of `s` (and the fields after it when the value takes more).
@@ -514,9 +586,9 @@ struct OptionalCodec {
     bool any = false;
     bool out_of_range = false;
     for (int i = 0; i < kWidth; ++i) {
-      const std::string text = s.Field(field + i);
-      any = any || !text.empty();
-      out_of_range = out_of_range || (!text.empty() && OutOfRange(text));
+      const bool carried = !s.Field(field + i).empty();
+      any = any || carried;
+      out_of_range = out_of_range || (carried && OutOfRange(s, field, field + i));
     }
     if (!any || out_of_range) {
       value.reset();
@@ -640,8 +712,10 @@ FieldSpec<Owner> MemberField(Value Owner::*member, int field, const char* name, 
   row.name = name;
   row.field = field;
   row.width = Codec::kWidth;
-  if constexpr (requires(const std::string& text) { codec.OutOfRange(text); }) {
-    row.out_of_range = [=](const std::string& text) { return codec.OutOfRange(text); };
+  if constexpr (JudgesFieldText<Codec> || JudgesFieldInSentence<Codec>) {
+    row.out_of_range = [=](const CSENTENCE& s, int member_field, int judged) {
+      return IsFieldOutOfRange(codec, s, member_field, judged);
+    };
   }
   row.parse = [=](Owner& owner, const CSENTENCE& s, int first) {
     codec.Read(s, first + field, owner.*member);
@@ -707,6 +781,16 @@ FieldSpec<Owner> ArrayMemberField(Array Owner::*member, int first, const char* n
 template <class Owner>
 FieldSpec<Owner> TextField(std::string Owner::*member, int field, const char* name) {
   return MemberField(member, field, name, TextCodec{});
+}
+
+template <class Owner>
+FieldSpec<Owner> TimeTextField(std::string Owner::*member, int field, const char* name) {
+  return MemberField(member, field, name, TimeTextCodec{});
+}
+
+template <class Owner>
+FieldSpec<Owner> DateTextField(std::string Owner::*member, int field, const char* name) {
+  return MemberField(member, field, name, DdMmYyTextCodec{});
 }
 
 template <class Owner, class Value>

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "tarvo/nmea/core/field_presence.h"
 #include "tarvo/nmea/core/hex.h"
 #include "tarvo/nmea/core/member_visitor.h"
 #include "tarvo/nmea/core/sentence.h"
@@ -10,7 +11,7 @@
 namespace tarvo::nmea {
 
 /// A number in a hexadecimal field of no fixed width, as the system and signal ids of NMEA
-/// 4.10 are sent ("1" ... "F"): read like "%lx", written in upper case without padding, so
+/// 4.10 are sent ("1" ... "F"): hexadecimal digits only, written in upper case without padding, so
 /// that a one-digit id stays one digit (HexCodec pads to four).
 struct HexNumberCodec {
   static constexpr int kWidth = 1;  ///< how many fields one value takes
@@ -18,6 +19,8 @@ struct HexNumberCodec {
   void Read(const CSENTENCE& s, int field, int& value) const {
     value = static_cast<int>(HexValue(s.Field(field).c_str()) & 0x7FFFFFFFu);
   }
+  /// True when `text` is not hexadecimal digits alone: the field then counts as absent.
+  bool OutOfRange(const std::string& text) const { return IsHexOutOfRange(text); }
   /// Appends `value` to `s` as its field text.
   void Write(CSENTENCE& s, const int& value) const { s += platform::Format("%X", value); }
   /// Sets `value` to the empty value.

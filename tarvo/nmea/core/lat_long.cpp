@@ -104,8 +104,27 @@ void Coordinate<Letters>::Set(double value, const char* hemisphere) {
 }
 
 template <class Letters>
+bool IsCoordinateWellFormed(std::string_view angle, std::string_view hemisphere) {
+  if (hemisphere.size() != 1 ||
+      (hemisphere[0] != Letters::kFirst && hemisphere[0] != Letters::kSecond))
+    return false;
+  if (angle.empty()) return false;
+  const DoubleReading reading = ReadDoubleChecked(angle, Sign::kNotAllowed);
+  if (reading.out_of_range) return false;
+  const double degrees = std::floor(reading.value / 100.0);
+  const double minutes = reading.value - degrees * 100.0;
+  return minutes < 60.0 && degrees * 60.0 + minutes <= Letters::kMostDegrees * 60.0;
+}
+
+template bool IsCoordinateWellFormed<NorthSouthLetters>(std::string_view, std::string_view);
+template bool IsCoordinateWellFormed<EastWestLetters>(std::string_view, std::string_view);
+
+template <class Letters>
 void Coordinate<Letters>::Parse(int value_field, int hemisphere_field, const CSENTENCE& sentence) {
-  Set(sentence.Double(value_field), sentence.Field(hemisphere_field).c_str());
+  const std::string hemisphere = sentence.Field(hemisphere_field);
+  const std::string angle = sentence.Field(value_field);
+  if (!IsCoordinateWellFormed<Letters>(angle, hemisphere)) return Empty();
+  Set(ReadDouble(angle), hemisphere.c_str());
 }
 
 template <class Letters>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "tarvo/nmea/core/enumerations.h"
 
@@ -32,6 +33,7 @@ struct NorthSouthLetters {
   static constexpr char kFirst = 'N';   ///< NORTH
   static constexpr char kSecond = 'S';  ///< SOUTH
   static constexpr int kWidth = 13;     ///< characters of "ddmm.mmmmmmmm"
+  static constexpr int kMostDegrees = 90;  ///< the largest angle a latitude has
 };
 
 /// The hemisphere letters of a longitude and the width its angle is written in.
@@ -39,7 +41,14 @@ struct EastWestLetters {
   static constexpr char kFirst = 'E';   ///< EAST
   static constexpr char kSecond = 'W';  ///< WEST
   static constexpr int kWidth = 14;     ///< characters of "dddmm.mmmmmmmm"
+  static constexpr int kMostDegrees = 180;  ///< the largest angle a longitude has
 };
+
+/// Whether an angle field and a hemisphere field make a coordinate: the angle degrees times
+/// 100 plus minutes ("4807.038") without a sign, its minutes below 60 and its size at most
+/// the coordinate's largest angle; the hemisphere exactly one of its two letters.
+template <class Letters>
+bool IsCoordinateWellFormed(std::string_view angle, std::string_view hemisphere);
 
 /// A latitude or a longitude: the two differ only in their hemisphere letters and the width
 /// they are written in. Hemisphere is 1 for the first letter, 2 for the second and 0 when the
@@ -54,7 +63,8 @@ class Coordinate : public CDegreesMinutes {
   /// 1 when the hemisphere is known, else 0.
   virtual int IsDataValid() const;
   /// Reads the angle from field `value_field` and the hemisphere letter from
-  /// `hemisphere_field`.
+  /// `hemisphere_field`. Fields that make no coordinate (IsCoordinateWellFormed: an empty or
+  /// garbled angle, one out of range, another letter) leave it empty: no angle, no hemisphere.
   virtual void Parse(int value_field, int hemisphere_field, const CSENTENCE& sentence);
   /// Sets the angle (NMEA form) and the hemisphere from its letter; another letter, or none,
   /// leaves the hemisphere unknown.
@@ -117,7 +127,8 @@ class LATLONG {
 
   /// Empties both halves.
   virtual void Empty();
-  /// Returns 1 when both halves have a known hemisphere; both are parsed either way.
+  /// Returns 1 when both halves are coordinates; both are parsed either way, and a half whose
+  /// fields make no coordinate is left empty.
   virtual int Parse(int latitude_field, int north_south_field, int longitude_field,
                     int east_west_field, const CSENTENCE& sentence);
   /// "Latitude 48  7.03800 North, Longitude 11 31.00000 East", or, when either half lacks

@@ -69,13 +69,6 @@ bool IsBelowSmallest(std::string_view number) {
   return scale < 0;
 }
 
-// "inf", "infinity" or "nan" in any case, as from_chars would take them.
-bool IsNonFinite(std::string_view text) {
-  double value = 0.0;
-  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-  return result.ec == std::errc() && !std::isfinite(value);
-}
-
 }  // namespace
 
 // Plain decimals ("4807.038", "12", ".5") of at most 15 significant digits and 22 decimals,
@@ -111,23 +104,41 @@ bool ReadPlainDecimal(std::string_view digits, double& value) {
   return true;
 }
 
-DoubleReading ReadDoubleChecked(std::string_view text) {
-  bool negative = false;
-  const std::string_view digits = NumberStart(text, &negative);
-  if (digits.empty() || digits.front() == '-' || digits.front() == '+') return {};
-  // from_chars also takes "inf", "infinity" and "nan": no reading a receiver gives.
-  if (!std::isdigit(static_cast<unsigned char>(digits.front())) && digits.front() != '.')
-    return {0.0, IsNonFinite(digits)};
+bool IsWellFormedNumber(std::string_view text, Sign sign) {
+  std::size_t index = 0;
+  if (sign == Sign::kAllowed && !text.empty() && (text.front() == '+' || text.front() == '-'))
+    index = 1;
+  bool any_digit = false;
+  bool seen_point = false;
+  for (; index < text.size(); ++index) {
+    const char character = text[index];
+    if (character >= '0' && character <= '9') {
+      any_digit = true;
+    } else if (character == '.' && !seen_point) {
+      seen_point = true;
+    } else {
+      return false;
+    }
+  }
+  return any_digit;
+}
+
+DoubleReading ReadDoubleChecked(std::string_view text, Sign sign) {
+  if (text.empty()) return {};
+  if (!IsWellFormedNumber(text, sign)) return {0.0, true};
+  const bool negative = text.front() == '-';
+  const std::string_view digits =
+      text.front() == '-' || text.front() == '+' ? text.substr(1) : text;
   double value = 0.0;
   if (ReadPlainDecimal(digits, value)) return {negative ? -value : value, false};
+  // Grammar-checked digits: from_chars fails only on a magnitude no double holds. Too small
+  // reads as zero; too large has no value a member can take.
   const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value);
   if (result.ec == std::errc::result_out_of_range) {
-    // Too small reads as zero; too large has no value a member can hold.
-    if (IsBelowSmallest(std::string_view(digits.data(), result.ptr - digits.data())))
-      return {negative ? -0.0 : 0.0, false};
+    if (IsBelowSmallest(digits)) return {negative ? -0.0 : 0.0, false};
     return {0.0, true};
   }
-  if (result.ec != std::errc()) return {};
+  if (result.ec != std::errc()) return {0.0, true};
   return {negative ? -value : value, false};
 }
 
@@ -142,20 +153,31 @@ bool IsAllDigits(std::string_view text) {
   return true;
 }
 
-int ReadInteger(std::string_view text) {
-  bool negative = false;
-  const std::string_view digits = NumberStart(text, &negative);
+IntegerReading ReadIntegerChecked(std::string_view text, Sign sign) {
+  if (text.empty()) return {};
+  if (!IsWellFormedNumber(text, sign)) return {0, true};
+  const bool negative = text.front() == '-';
   long long magnitude = 0;
-  for (char character : digits) {
-    if (character < '0' || character > '9') break;
-    magnitude = magnitude * 10 + (character - '0');
-    if (magnitude > static_cast<long long>(INT_MAX) + 1) break;  // saturates below
+  // The whole part: a fraction ("12.0") is dropped, as a count sent with decimals means it.
+  for (std::size_t index = text.front() == '-' || text.front() == '+' ? 1 : 0;
+       index < text.size() && text[index] != '.'; ++index) {
+    magnitude = magnitude * 10 + (text[index] - '0');
+    if (magnitude > static_cast<long long>(INT_MAX) + 1) return {0, true};
   }
-  if (negative) {
-    magnitude = -magnitude;
-    return magnitude < INT_MIN ? INT_MIN : static_cast<int>(magnitude);
-  }
-  return magnitude > INT_MAX ? INT_MAX : static_cast<int>(magnitude);
+  const long long value = negative ? -magnitude : magnitude;
+  if (value < INT_MIN || value > INT_MAX) return {0, true};
+  return {static_cast<int>(value), false};
+}
+
+int ReadInteger(std::string_view text) {
+  return ReadIntegerChecked(text).value;
+}
+
+bool IsWellFormedHex(std::string_view text) {
+  if (text.empty()) return false;
+  for (char c : text)
+    if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
+  return true;
 }
 
 unsigned long ReadHex(std::string_view text) {

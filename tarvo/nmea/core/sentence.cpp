@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "tarvo/nmea/core/checksum.h"
+#include "tarvo/nmea/core/field_presence.h"
 #include "tarvo/nmea/core/hex.h"
 #include "tarvo/nmea/core/internal/numbers.h"
 #include "tarvo/nmea/core/lat_long.h"
@@ -73,7 +74,7 @@ int CSENTENCE::Integer(int field) const {
 const platform::TimeValue CSENTENCE::Time(int field) const {
   const platform::TimeValue now = platform::TimeValue::Now();
   const std::string text = Field(field);
-  if (text.size() < 6) return now;
+  if (tarvo::nmea::IsTimeOutOfRange(text)) return now;
   return tarvo::nmea::TimeOfDay(text, now);
 }
 

@@ -14,7 +14,8 @@ class LATLONG;
 /// Field 0 is the address field without its start character; field n is the text after the
 /// n-th separator, where both "," and "*" separate, so the checksum digits are the field
 /// after the last data field. CR and LF are not separators. Every reader is total: a missing
-/// field reads as empty text, 0, 0.0 or the unknown enumerator.
+/// field, or a number that breaks the grammar, reads as empty text, 0, 0.0 or the unknown
+/// enumerator.
 class CSENTENCE {
  public:
   CSENTENCE() = default;
@@ -27,7 +28,8 @@ class CSENTENCE {
   virtual unsigned char ComputeChecksum() const;
   /// Field `field` as the letter of a communications mode.
   virtual COMMUNICATIONS_MODE CommunicationsMode(int field) const;
-  /// Field `field` as a number, read the same under any locale; 0.0 when empty.
+  /// Field `field` as a number, read the same under any locale; 0.0 when empty or when the
+  /// text is no number (an optional sign, digits, at most one decimal point, nothing else).
   virtual double Double(int field) const;
   /// Field `field` as "E" or "W".
   virtual _eastwest EastOrWest(int field) const;
@@ -37,7 +39,7 @@ class CSENTENCE {
   virtual void Finish();
   /// The commas before the "*" or the end: any number of them, not only what 16 bits count.
   virtual int GetNumberOfDataFields() const;
-  /// Field `field` as a whole number; 0 when empty.
+  /// Field `field` as a whole number, a fraction dropped; 0 when empty or no number.
   virtual int Integer(int field) const;
   /// Whether the checksum digits in field `field` disagree with the sentence: NMEA_TRUE,
   /// NMEA_FALSE, or unknown when the field is empty.
@@ -48,7 +50,8 @@ class CSENTENCE {
   virtual NORTHSOUTH NorthOrSouth(int field) const;
   /// Field `field` as the letter of a reference.
   virtual REFERENCE Reference(int field) const;
-  /// Field `field`, "hhmmss", as that local time of today; now when the field is shorter.
+  /// Field `field`, "hhmmss", as that local time of today; now when the field is no time of
+  /// day (empty, shorter, garbled or out of range).
   virtual const platform::TimeValue Time(int field) const;
   /// Field `field` as the letter of a transducer type.
   virtual TRANSDUCER_TYPE TransducerType(int field) const;

@@ -22,7 +22,7 @@ class TableDecoder : public RESPONSE {
     Talker = TalkerOf(sentence.Field(0));
     const tarvo::nmea::IndexedSentence data(sentence);
     Decoder::Fields().RecordPresence(data, Presence);
-    Decoder::Fields().Parse(Self(), data);
+    Decoder::Fields().Parse(Self(), data, Presence);
     return 1;
   }
 
@@ -81,7 +81,7 @@ class TableRecord {
   virtual void Parse(int first_field, const CSENTENCE& sentence) {
     Record::Fields().RecordPresence(sentence, Presence, first_field);
     first_field_ = first_field;
-    Record::Fields().Parse(Self(), sentence, first_field);
+    Record::Fields().Parse(Self(), sentence, Presence, first_field);
   }
   /// Appends the record's fields to `sentence`.
   virtual void Write(CSENTENCE& sentence) const {

@@ -22,11 +22,16 @@ void CRMCResponse::Empty() {
 }
 
 int CRMCResponse::Parse(const CNmeaSentence& sentence) {
+  using Kind = NmeaSentenceFields::FieldKind;
   const NmeaSentenceFields fields = sentence.Fields();
   if (ChecksumState(fields) != NMEA_FALSE) return 0;
   FixTime = fields.Time(1);
   FixDate = fields.Date(9);
-  Status = fields.Boolean(2);
+  // A line with a garbled field is no valid fix, whatever its status letter says.
+  const bool garbled = fields.IsGarbled(1, Kind::kTime) || fields.IsGarbled(2, Kind::kTruth) ||
+                       fields.IsPositionGarbled(3) || fields.IsGarbled(7, Kind::kNumber) ||
+                       fields.IsGarbled(8, Kind::kNumber) || fields.IsGarbled(9, Kind::kDate);
+  Status = garbled ? NMEA_FALSE : fields.Boolean(2);
   Latitude = fields.Latitude(3, 4);
   Longitude = fields.Longitude(5, 6);
   SpeedKnots = fields.Double(7);
@@ -43,7 +48,12 @@ void CGGAResponse::Empty() {
 int CGGAResponse::Parse(const CNmeaSentence& sentence) {
   const NmeaSentenceFields fields = sentence.Fields();
   if (ChecksumState(fields) == NMEA_TRUE) return 0;
-  FixQuality = fields.Integer(6);
+  using Kind = NmeaSentenceFields::FieldKind;
+  // A line with a garbled field is no valid fix: its quality reads 0, "invalid".
+  const bool garbled = fields.IsGarbled(6, Kind::kWholeNumber) ||
+                       fields.IsGarbled(7, Kind::kWholeNumber) ||
+                       fields.IsGarbled(9, Kind::kNumber);
+  FixQuality = garbled ? 0 : fields.Integer(6);
   SatellitesInUse = fields.Integer(7);
   AltitudeMeters = fields.Double(9);
   return 1;

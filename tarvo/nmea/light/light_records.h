@@ -16,9 +16,11 @@ class CRMCResponse {
   /// 1 when filled; 0 when the checksum is wrong or missing, leaving every member unchanged.
   int Parse(const CNmeaSentence& sentence);
 
-  NMEA_TIME FixTime;         ///< UTC time of the fix
-  NMEA_DATE FixDate;         ///< UTC date of the fix
-  _NMEA0183_BOOLEAN Status;  ///< A (True): data valid; V (False): receiver warning
+  NMEA_TIME FixTime;  ///< UTC time of the fix
+  NMEA_DATE FixDate;  ///< UTC date of the fix
+  /// A (True): data valid; V (False): receiver warning, or a field of the line garbled (no
+  /// number, time, date or position of its kind, or out of range; such a field reads 0)
+  _NMEA0183_BOOLEAN Status;
   NMEA_LATITUDE Latitude;    ///< latitude of the fix
   NMEA_LONGITUDE Longitude;  ///< longitude of the fix
   double SpeedKnots;         ///< speed over ground, knots
@@ -39,7 +41,9 @@ class CGGAResponse {
   /// 1 when filled; 0 when the checksum is wrong, leaving every member unchanged.
   int Parse(const CNmeaSentence& sentence);
 
-  int FixQuality;  ///< 0 invalid, 1 GPS fix, 2 DGPS, 4 RTK fixed, 5 RTK float, 6 estimated, ...
+  /// 0 invalid (also when a field read is garbled, reading 0), 1 GPS fix, 2 DGPS, 4 RTK fixed,
+  /// 5 RTK float, 6 estimated, ...
+  int FixQuality;
   int SatellitesInUse;    ///< number of satellites used in the fix
   double AltitudeMeters;  ///< antenna altitude above mean sea level, metres
 };

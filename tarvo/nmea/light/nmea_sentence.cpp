@@ -1,12 +1,15 @@
 #include "tarvo/nmea/light/nmea_sentence.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 
 #include "tarvo/nmea/core/checksum.h"
+#include "tarvo/nmea/core/field_presence.h"
 #include "tarvo/nmea/core/internal/field_separators.h"
 #include "tarvo/nmea/core/internal/numbers.h"
+#include "tarvo/nmea/core/lat_long.h"
 
 namespace {
 
@@ -111,13 +114,13 @@ _eastwest NmeaSentenceFields::EastOrWest(int field) const {
 
 NMEA_TIME NmeaSentenceFields::Time(int field) const {
   const std::string_view text = Field(field);
-  if (text.size() < 6) return {0, 0, 0};
+  if (tarvo::nmea::IsTimeOutOfRange(std::string(text))) return {0, 0, 0};
   return {TwoDigits(text, 0), TwoDigits(text, 2), TwoDigits(text, 4)};
 }
 
 NMEA_DATE NmeaSentenceFields::Date(int field) const {
   const std::string_view text = Field(field);
-  if (text.size() < 6) return {0, 0, 0};
+  if (tarvo::nmea::IsDateOutOfRange(std::string(text))) return {0, 0, 0};
   const unsigned short year = TwoDigits(text, 4);
   return {static_cast<unsigned short>(year < 80 ? 2000 + year : 1900 + year), TwoDigits(text, 2),
           TwoDigits(text, 0)};
@@ -125,11 +128,10 @@ NMEA_DATE NmeaSentenceFields::Date(int field) const {
 
 NMEA_ANGLE NmeaSentenceFields::Angle(int field) const {
   const std::string_view text = Field(field);
-  const std::size_t point = text.find('.');
-  if (point == std::string_view::npos) return {0, 0, 0, 0};
-  // The parts hold no sign, and a sign is no hemisphere: a negative angle gives the parts of
-  // its size, as the positive one does.
-  const long long whole = std::llabs(tarvo::nmea::ReadInteger(text.substr(0, point)));
+  // An angle has no sign: a hemisphere letter says which side it lies.
+  if (!tarvo::nmea::IsWellFormedNumber(text, tarvo::nmea::Sign::kNotAllowed)) return {0, 0, 0, 0};
+  const std::size_t point = std::min(text.find('.'), text.size());
+  const long long whole = tarvo::nmea::ReadInteger(text.substr(0, point));
   const double fraction = tarvo::nmea::ReadDouble(text.substr(point));
   const double seconds = fraction * 60;
   const std::uint32_t whole_seconds = Truncate32(seconds);
@@ -157,12 +159,46 @@ _NMEA0183_BOOLEAN NmeaSentenceFields::IsChecksumBad(int field) const {
   return tarvo::nmea::IsChecksumBad(text_, std::string(Field(field)), CNmeaSentence::HexValue);
 }
 
+template <class Letters>
+bool NmeaSentenceFields::IsCoordinate(int angle_field, int hemisphere_field) const {
+  return tarvo::nmea::IsCoordinateWellFormed<Letters>(Field(angle_field), Field(hemisphere_field));
+}
+
 NMEA_LATITUDE NmeaSentenceFields::Latitude(int angle_field, int hemisphere_field) const {
+  if (!IsCoordinate<tarvo::nmea::NorthSouthLetters>(angle_field, hemisphere_field))
+    return {{0, 0, 0, 0}, NS_UNKNOWN};
   return {Angle(angle_field), NorthOrSouth(hemisphere_field)};
 }
 
 NMEA_LONGITUDE NmeaSentenceFields::Longitude(int angle_field, int hemisphere_field) const {
+  if (!IsCoordinate<tarvo::nmea::EastWestLetters>(angle_field, hemisphere_field))
+    return {{0, 0, 0, 0}, EW_UNKNOWN};
   return {Angle(angle_field), EastOrWest(hemisphere_field)};
+}
+
+bool NmeaSentenceFields::IsGarbled(int field, FieldKind kind) const {
+  const std::string text(Field(field));
+  if (text.empty()) return false;
+  switch (kind) {
+    case FieldKind::kNumber:
+      return tarvo::nmea::IsNumberOutOfRange(text);
+    case FieldKind::kWholeNumber:
+      return tarvo::nmea::IsIntegerOutOfRange(text);
+    case FieldKind::kTime:
+      return tarvo::nmea::IsTimeOutOfRange(text);
+    case FieldKind::kDate:
+      return tarvo::nmea::IsDateOutOfRange(text);
+    case FieldKind::kTruth:
+      return text != "A" && text != "V";
+  }
+  return true;
+}
+
+bool NmeaSentenceFields::IsPositionGarbled(int first_field) const {
+  const bool carried = !Field(first_field).empty() || !Field(first_field + 1).empty() ||
+                       !Field(first_field + 2).empty() || !Field(first_field + 3).empty();
+  return carried && (!IsCoordinate<tarvo::nmea::NorthSouthLetters>(first_field, first_field + 1) ||
+                     !IsCoordinate<tarvo::nmea::EastWestLetters>(first_field + 2, first_field + 3));
 }
 
 NmeaSentenceFields CNmeaSentence::Fields() const {

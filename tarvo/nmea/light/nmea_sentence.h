@@ -63,18 +63,29 @@ class NmeaSentenceFields {
   NORTHSOUTH NorthOrSouth(int field) const;
   /// Field `field` as a hemisphere: "E" or "W", anything else unknown.
   _eastwest EastOrWest(int field) const;
-  /// Field `field` as a time hhmmss; all 0 when it is shorter than six characters.
+  /// Field `field` as a time hhmmss; all 0 when it is no time of day in range.
   NMEA_TIME Time(int field) const;
-  /// Field `field` as a date ddmmyy, years 80 to 99 in the 1900s; all 0 when shorter than six
-  /// characters.
+  /// Field `field` as a date ddmmyy, years 80 to 99 in the 1900s; all 0 when it is no date the
+  /// calendar has.
   NMEA_DATE Date(int field) const;
-  /// Field `field` as an angle ddmm.mmmm (or dddmm.mmmm), its sign dropped; all 0 without a decimal
-  /// point.
+  /// Field `field` as an angle ddmm.mmmm (or dddmm.mmmm, or whole minutes ddmm); all 0 when
+  /// it breaks the number grammar (a sign included).
   NMEA_ANGLE Angle(int field) const;
-  /// The angle of field `angle_field` with the hemisphere of field `hemisphere_field`.
+  /// The angle of field `angle_field` with the hemisphere of field `hemisphere_field`; all 0
+  /// and unknown when the two make no latitude (a garbled angle, minutes of 60 or more, more
+  /// than 90 degrees, another letter).
   NMEA_LATITUDE Latitude(int angle_field, int hemisphere_field) const;
-  /// The angle of field `angle_field` with the hemisphere of field `hemisphere_field`.
+  /// As Latitude, for a longitude of at most 180 degrees.
   NMEA_LONGITUDE Longitude(int angle_field, int hemisphere_field) const;
+
+  /// What a field holds, for IsGarbled.
+  enum class FieldKind { kNumber, kWholeNumber, kTime, kDate, kTruth };
+  /// Whether field `field` carries text that is no value of its kind (an empty field is not
+  /// garbled: it is absent).
+  bool IsGarbled(int field, FieldKind kind) const;
+  /// Whether the four position fields from `first_field` on carry text that makes no latitude
+  /// and longitude.
+  bool IsPositionGarbled(int first_field) const;
   /// Whether the checksum digits in field `field` disagree with the sentence: NMEA_TRUE,
   /// NMEA_FALSE, or unknown when the field is empty.
   _NMEA0183_BOOLEAN IsChecksumBad(int field) const;
@@ -82,6 +93,9 @@ class NmeaSentenceFields {
   int ChecksumFieldNumber() const;
 
  private:
+  template <class Letters>
+  bool IsCoordinate(int angle_field, int hemisphere_field) const;
+
   std::string_view text_;
   const std::uint16_t* starts_;
   int indexed_;

@@ -10,7 +10,7 @@ BEC::BEC() : TableDecoder("BEC") {
 
 const FieldTable<BEC>& BEC::Fields() {
   static const FieldTable<BEC> table{
-      TextField(&BEC::UtcText, 1, "UtcText"),
+      TimeTextField(&BEC::UtcText, 1, "UtcText"),
       TimeField(&BEC::FixTime, 1, "FixTime"),
       UtcTimeField(&BEC::Utc, 1, "Utc"),
       PositionField(&BEC::WaypointPosition, 2, "WaypointPosition").KeptByEmpty(),

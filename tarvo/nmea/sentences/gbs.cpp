@@ -12,7 +12,7 @@ GBS::GBS() : TableDecoder("GBS") {
 
 const FieldTable<GBS>& GBS::Fields() {
   static const FieldTable<GBS> table{
-      TextField(&GBS::UtcText, 1, "UtcText"),
+      TimeTextField(&GBS::UtcText, 1, "UtcText"),
       TimeField(&GBS::FixTime, 1, "FixTime"),
       OptionalField(&GBS::LatitudeErrorMeters, 2, "LatitudeErrorMeters"),
       OptionalField(&GBS::LongitudeErrorMeters, 3, "LongitudeErrorMeters"),

@@ -41,7 +41,7 @@ GGA::GGA() : TableDecoder("GGA") {
 
 const FieldTable<GGA>& GGA::Fields() {
   static const FieldTable<GGA> table{
-      TextField(&GGA::UtcText, 1, "UtcText"),
+      TimeTextField(&GGA::UtcText, 1, "UtcText"),
       TimeField(&GGA::FixTime, 1, "FixTime"),
       PositionField(&GGA::Position, 2, "Position"),
       IntegerField(&GGA::FixQuality, 6, "FixQuality"),

@@ -13,7 +13,7 @@ GLL::GLL() : TableDecoder("GLL") {
 const FieldTable<GLL>& GLL::Fields() {
   static const FieldTable<GLL> table{
       PositionField(&GLL::Position, 1, "Position"),
-      TextField(&GLL::UtcText, 5, "UtcText"),
+      TimeTextField(&GLL::UtcText, 5, "UtcText"),
       TimeField(&GLL::FixTime, 5, "FixTime"),
       LetterField(&GLL::Status, 6, "Status"),
       AppendedField(&GLL::ModeIndicator, 7, "ModeIndicator"),

@@ -11,7 +11,7 @@ GNS::GNS() : TableDecoder("GNS") {
 
 const FieldTable<GNS>& GNS::Fields() {
   static const FieldTable<GNS> table{
-      TextField(&GNS::UtcText, 1, "UtcText"),
+      TimeTextField(&GNS::UtcText, 1, "UtcText"),
       TimeField(&GNS::FixTime, 1, "FixTime"),
       OptionalField(&GNS::Position, 2, "Position", PositionCodec{}),
       TextField(&GNS::ModeIndicators, 6, "ModeIndicators"),

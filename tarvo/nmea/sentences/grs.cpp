@@ -12,7 +12,7 @@ GRS::GRS() : TableDecoder("GRS") {
 
 const FieldTable<GRS>& GRS::Fields() {
   static const FieldTable<GRS> table{
-      TextField(&GRS::UtcText, 1, "UtcText"),
+      TimeTextField(&GRS::UtcText, 1, "UtcText"),
       TimeField(&GRS::FixTime, 1, "FixTime"),
       OptionalField(&GRS::Mode, 2, "Mode"),
       ArrayField(&GRS::ResidualsMeters, 3, "ResidualsMeters", OptionalCodec<DoubleCodec>{}),

@@ -10,7 +10,7 @@ GST::GST() : TableDecoder("GST") {
 
 const FieldTable<GST>& GST::Fields() {
   static const FieldTable<GST> table{
-      TextField(&GST::UtcText, 1, "UtcText"),
+      TimeTextField(&GST::UtcText, 1, "UtcText"),
       TimeField(&GST::FixTime, 1, "FixTime"),
       OptionalField(&GST::RangeRms, 2, "RangeRms"),
       OptionalField(&GST::SemiMajorErrorMeters, 3, "SemiMajorErrorMeters"),

@@ -78,7 +78,7 @@ FieldSpec<GSV> SignalIdAfterGroups() {
   row.parse = [](GSV& gsv, const CSENTENCE& sentence, int) {
     gsv.SignalId.reset();
     const std::string& field = sentence.Field(sentence.GetNumberOfDataFields());
-    if (GSV::HasSignalId(sentence) && !field.empty())
+    if (GSV::HasSignalId(sentence) && !IsHexOutOfRange(field))
       gsv.SignalId = static_cast<int>(HexValue(field.c_str()));
   };
   row.write = [](const GSV& gsv, CSENTENCE& sentence) {

@@ -10,7 +10,7 @@ GXA::GXA() : TableDecoder("GXA") {
 
 const FieldTable<GXA>& GXA::Fields() {
   static const FieldTable<GXA> table{
-      TextField(&GXA::UtcText, 1, "UtcText"),
+      TimeTextField(&GXA::UtcText, 1, "UtcText"),
       TimeField(&GXA::FixTime, 1, "FixTime"),
       UtcTimeField(&GXA::Utc, 1, "Utc"),
       PositionField(&GXA::Position, 2, "Position"),

@@ -13,13 +13,13 @@ RMC::RMC() : TableDecoder("RMC", ChecksumGuard::kStrict) {
 
 const FieldTable<RMC>& RMC::Fields() {
   static const FieldTable<RMC> table{
-      TextField(&RMC::UtcText, 1, "UtcText"),
+      TimeTextField(&RMC::UtcText, 1, "UtcText"),
       TimeField(&RMC::FixTime, 1, "FixTime"),
       LetterField(&RMC::Status, 2, "Status"),
       PositionField(&RMC::Position, 3, "Position"),
       DoubleField(&RMC::SpeedKnots, 7, "SpeedKnots"),
       DoubleField(&RMC::TrackDegreesTrue, 8, "TrackDegreesTrue"),
-      TextField(&RMC::DateText, 9, "DateText"),
+      DateTextField(&RMC::DateText, 9, "DateText"),
       DoubleField(&RMC::MagneticVariation, 10, "MagneticVariation"),
       LetterField(&RMC::VariationDirection, 11, "VariationDirection"),
       AppendedField(&RMC::ModeIndicator, 12, "ModeIndicator", &RMC::NavigationalStatus),

@@ -10,10 +10,10 @@ TRF::TRF() : TableDecoder("TRF") {
 
 const FieldTable<TRF>& TRF::Fields() {
   static const FieldTable<TRF> table{
-      TextField(&TRF::UtcText, 1, "UtcText"),
+      TimeTextField(&TRF::UtcText, 1, "UtcText"),
       TimeField(&TRF::FixTime, 1, "FixTime"),
       UtcDdMmYyField(&TRF::Utc, 1, 2, "Utc"),
-      TextField(&TRF::DateText, 2, "DateText"),
+      DateTextField(&TRF::DateText, 2, "DateText"),
       PositionField(&TRF::Position, 3, "Position"),
       DoubleField(&TRF::ElevationAngle, 7, "ElevationAngle"),
       DoubleField(&TRF::Iterations, 8, "Iterations"),

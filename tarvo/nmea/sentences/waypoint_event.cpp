@@ -11,7 +11,7 @@ WaypointEventDecoder::WaypointEventDecoder(const char* mnemonic) : TableDecoder(
 const FieldTable<WaypointEventDecoder>& WaypointEventDecoder::Fields() {
   using Self = WaypointEventDecoder;
   static const FieldTable<Self> table{
-      TextField(&Self::UtcText, 1, "UtcText"),
+      TimeTextField(&Self::UtcText, 1, "UtcText"),
       TimeOfDayField(&Self::FixTime, 1, "FixTime"),
       UtcTimeField(&Self::Utc, 1, "Utc"),
       TextField(&Self::EventText, 2, "EventText"),

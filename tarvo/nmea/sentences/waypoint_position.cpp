@@ -10,7 +10,7 @@ WAYPOINT_POSITION::WAYPOINT_POSITION() : TableDecoder("") {
 
 const FieldTable<WAYPOINT_POSITION>& WAYPOINT_POSITION::Fields() {
   static const FieldTable<WAYPOINT_POSITION> table{
-      TextField(&WAYPOINT_POSITION::UtcText, 1, "UtcText"),
+      TimeTextField(&WAYPOINT_POSITION::UtcText, 1, "UtcText"),
       TimeField(&WAYPOINT_POSITION::FixTime, 1, "FixTime"),
       UtcTimeField(&WAYPOINT_POSITION::Utc, 1, "Utc"),
       PositionField(&WAYPOINT_POSITION::Position, 2, "Position"),

@@ -11,7 +11,7 @@ WaypointTimeTextDecoder::WaypointTimeTextDecoder(const char* mnemonic) : TableDe
 const FieldTable<WaypointTimeTextDecoder>& WaypointTimeTextDecoder::Fields() {
   using Self = WaypointTimeTextDecoder;
   static const FieldTable<Self> table{
-      TextField(&Self::UtcText, 1, "UtcText"),
+      TimeTextField(&Self::UtcText, 1, "UtcText"),
       TimeField(&Self::FixTime, 1, "FixTime"),
       UtcTimeField(&Self::Utc, 1, "Utc"),
       TextField(&Self::EventText, 2, "EventText"),

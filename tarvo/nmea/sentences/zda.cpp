@@ -2,39 +2,63 @@
 
 #include "tarvo/nmea/core/internal/numbers.h"
 #include "tarvo/nmea/core/utc_field_rows.h"
+#include "tarvo/nmea/core/utc_fields.h"
 
 using namespace tarvo::nmea;
 
 namespace {
 
-// A day, month or year: digits only. Other text ("1PPP", "-2") reads as 0.
-int DatePart(const CSENTENCE& s, int field) {
-  return IsAllDigits(s.Field(field)) ? s.Integer(field) : 0;
+// The day, month and year fields, from `day_field` on, as a date the calendar has; a date
+// whose fields are not all there is judged by the parts it has: a day 1 to 31, a month 1 to
+// 12, a year of digits.
+bool IsDateWellFormed(const CSENTENCE& s, int day_field) {
+  const std::string day = s.Field(day_field);
+  const std::string month = s.Field(day_field + 1);
+  const std::string year = s.Field(day_field + 2);
+  if (!day.empty() && !month.empty() && !year.empty())
+    return DateOfDayMonthYear(day, month, year).has_value();
+  const auto part_in = [](const std::string& text, int least, int most) {
+    if (text.empty()) return true;
+    if (!IsAllDigits(text)) return false;
+    const int value = ReadInteger(text);
+    return value >= least && value <= most;
+  };
+  return part_in(day, 1, 31) && part_in(month, 1, 12) && (year.empty() || IsAllDigits(year));
 }
 
 // The time field and the day, month and year after it as one time value. Never written
-// and kept by Empty, like the Time reader's members.
+// and kept by Empty, like the Time reader's members. A date that is not one is no part of it.
 struct DateAndTimeCodec : TimeCodec {
   static constexpr int kWidth = 4;
+  // Only the time field is judged here; the date's rows judge theirs.
+  bool OutOfRange(const CSENTENCE& s, int member_field, int field) const {
+    return field == member_field && IsTimeOutOfRange(s.Field(field));
+  }
   void Read(const CSENTENCE& s, int field, platform::TimeValue& value) const {
-    // No date at all: mktime would make year -1 of the zeros.
-    if (s.Field(field + 1).empty() && s.Field(field + 2).empty() && s.Field(field + 3).empty()) {
+    // No date at all (mktime would make year -1 of the zeros), or none the calendar has: the
+    // Time reader's value.
+    if ((s.Field(field + 1).empty() && s.Field(field + 2).empty() && s.Field(field + 3).empty()) ||
+        !IsDateWellFormed(s, field + 1)) {
       value = s.Time(field);
       return;
     }
-    const ClockDigits clock = ReadClockDigits(s.Field(field));
+    // A time that is none reads as an empty one: midnight.
+    const std::string time = s.Field(field);
+    const ClockDigits clock = ReadClockDigits(IsTimeOutOfRange(time) ? std::string() : time);
     value = platform::TimeValue::FromLocal(s.Integer(field + 3), s.Integer(field + 2),
                                            s.Integer(field + 1), clock.hours, clock.minutes,
                                            clock.seconds);
   }
 };
 
-// A day, month or year member. Text that is not digits is absent, so that the member and the
-// Utc moment agree on it, as read and as written. (The fix time reads the fields as atoi
-// does, and is never written.)
+// A day, month or year member, `part` fields after the day. A date that is not one is absent
+// in all its fields, so that the members and the Utc moment agree on it, as read and as
+// written.
 struct DatePartCodec : IntegerCodec {
-  bool OutOfRange(const std::string& text) const { return !IsAllDigits(text); }
-  void Read(const CSENTENCE& s, int field, int& value) const { value = DatePart(s, field); }
+  int part = 0;
+  bool OutOfRange(const CSENTENCE& s, int, int field) const {
+    return !IsDateWellFormed(s, field - part);
+  }
 };
 
 }  // namespace
@@ -45,11 +69,11 @@ ZDA::ZDA() : TableDecoder("ZDA") {
 
 const FieldTable<ZDA>& ZDA::Fields() {
   static const FieldTable<ZDA> table{
-      TextField(&ZDA::UtcText, 1, "UtcText"),
+      TimeTextField(&ZDA::UtcText, 1, "UtcText"),
       MemberField(&ZDA::FixTime, 1, "FixTime", DateAndTimeCodec{}),
-      MemberField(&ZDA::Day, 2, "Day", DatePartCodec{}),
-      MemberField(&ZDA::Month, 3, "Month", DatePartCodec{}),
-      MemberField(&ZDA::Year, 4, "Year", DatePartCodec{}),
+      MemberField(&ZDA::Day, 2, "Day", DatePartCodec{{}, 0}),
+      MemberField(&ZDA::Month, 3, "Month", DatePartCodec{{}, 1}),
+      MemberField(&ZDA::Year, 4, "Year", DatePartCodec{{}, 2}),
       IntegerField(&ZDA::LocalHourOffset, 5, "LocalHourOffset"),
       IntegerField(&ZDA::LocalMinuteOffset, 6, "LocalMinuteOffset"),
       UtcDayMonthYearField(&ZDA::Utc, 1, 2, "Utc"),

@@ -10,7 +10,7 @@ ZLZ::ZLZ() : TableDecoder("ZLZ") {
 
 const FieldTable<ZLZ>& ZLZ::Fields() {
   static const FieldTable<ZLZ> table{
-      TextField(&ZLZ::UtcText, 1, "UtcText"),
+      TimeTextField(&ZLZ::UtcText, 1, "UtcText"),
       TimeOfDayField(&ZLZ::FixTime, 1, "FixTime"),
       UtcTimeField(&ZLZ::Utc, 1, "Utc"),
       TextField(&ZLZ::LocalText, 2, "LocalText"),

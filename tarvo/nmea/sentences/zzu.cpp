@@ -10,7 +10,7 @@ ZZU::ZZU() : TableDecoder("ZZU") {
 
 const FieldTable<ZZU>& ZZU::Fields() {
   static const FieldTable<ZZU> table{
-      TextField(&ZZU::UtcText, 1, "UtcText"),
+      TimeTextField(&ZZU::UtcText, 1, "UtcText"),
       TimeOfDayField(&ZZU::FixTime, 1, "FixTime"),
       UtcTimeField(&ZZU::Utc, 1, "Utc"),
   };
