@@ -29,8 +29,8 @@ TEST(AbsentFields, AnEmptyGgaIsNotAPositionAtZero) {
   ASSERT_EQ(nmea.Parse(), 1);
   const GGA& gga = nmea.GGADecoder;
   EXPECT_NE(nmea.PlainEnglishText.find(
-                ", you were at a position that is not available, a GPS fix was not available, 0 "
-                "satellites are in use."),
+                ", the receiver reported a position that is not available, a GPS fix was not "
+                "available, 0 satellites are in use."),
             std::string::npos)
       << nmea.PlainEnglishText;
   EXPECT_EQ(nmea.PlainEnglishText.find("Latitude"), std::string::npos);
@@ -68,7 +68,8 @@ TEST(AbsentFields, AnEmptyGgaIsNotAPositionAtZero) {
 TEST(AbsentFields, EmptyPositionsOfOtherDecodersAreNotAvailable) {
   for (const char* line : {"$GPGLL,,,,,,V,N*64", "$GPRMC,,V,,,,,,,,,,N*53"}) {
     const std::string text = Described(line);
-    EXPECT_NE(text.find("you were at a position that is not available"), std::string::npos)
+    EXPECT_NE(text.find("the receiver reported a position that is not available"),
+              std::string::npos)
         << line << ": " << text;
     EXPECT_EQ(text.find("Latitude"), std::string::npos) << text;
   }

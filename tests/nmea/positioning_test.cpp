@@ -272,11 +272,11 @@ TEST(PositioningPlainEnglish, ModeStatusSystemAndSignalAreDescribed) {
     const char* ending;
   } cases[] = {
       {"$GNRMC,235959.50,A,6010.55102,N,02457.30212,E,0.012,,280224,,,D,S*1F",
-       "degrees true. Mode: differential. Navigational status: safe."},
+       "track made good not available. Mode: differential. Navigational status: safe."},
       {"$GPGLL,4717.11364,N,00833.91565,E,092321.00,A,A*60", "East. Mode: autonomous."},
       {"$GPVTG,77.52,T,,M,0.004,N,0.008,K,A*06",
-       "Track made good 77.520000 degrees true, 0.000000 degrees magnetic, speed 0.004000 knots, "
-       "0.008000 kilometers per hour. Mode: autonomous."},
+       "Track made good 77.520000 degrees true, magnetic track not available, speed 0.004000 "
+       "knots, 0.008000 kilometers per hour. Mode: autonomous."},
       {"$GNGSA,A,3,65,66,67,73,74,75,81,82,84,85,,,0.98,0.54,0.82,2*0D",
        "(vertical). The satellites listed are of GLONASS."},
       {"$GPGSV,3,3,09,09,42,067,42,1*55", "Message 3 of 3: 9 satellites in view on signal 1."},

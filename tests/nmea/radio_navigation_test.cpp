@@ -182,7 +182,7 @@ TEST(RadioNavigation, TransitElevationIsDescribed) {
   for (const Case& c : std::initializer_list<Case>{
            {"5.5", "TRANSIT satellite predicted elevation is   5.50 degrees."},
            {"45.126", "TRANSIT satellite predicted elevation is  45.13 degrees."},
-           {"", "TRANSIT satellite predicted elevation is   0.00 degrees."}}) {
+           {"", "TRANSIT satellite predicted elevation is not available."}}) {
     CNMEA0183 nmea;
     nmea << Checksummed(std::string("$GPTEP,") + c.field + ",D").c_str();
     ASSERT_EQ(nmea.Parse(), 1);

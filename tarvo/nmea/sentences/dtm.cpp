@@ -1,6 +1,6 @@
 #include "tarvo/nmea/sentences/dtm.h"
 
-#include "tarvo/platform/format.h"
+#include "tarvo/nmea/core/value_words.h"
 
 using namespace tarvo::nmea;
 
@@ -40,11 +40,16 @@ std::string DTM::PlainEnglish() const {
   std::string text = "Positions are given in " + DatumName(LocalDatum);
   if (Subdivision) text += " (" + *Subdivision + ")";
   if (!ReferenceDatum.empty() && ReferenceDatum != LocalDatum) {
-    text += platform::Format(
-        ", offset from %s by %.4f minutes %s, %.4f minutes %s and %.1f meters in altitude",
-        DatumName(ReferenceDatum).c_str(), LatitudeOffsetMinutes.value_or(0.0),
-        LatitudeOffsetHemisphere == SOUTH ? "south" : "north", LongitudeOffsetMinutes.value_or(0.0),
-        LongitudeOffsetHemisphere == WEST ? "west" : "east", AltitudeOffsetMeters.value_or(0.0));
+    text +=
+        ", offset from " + DatumName(ReferenceDatum) + " by " +
+        WordsIfPresent(LatitudeOffsetMinutes.has_value(), "a latitude offset not available",
+                       "%.4f minutes %s", LatitudeOffsetMinutes.value_or(0.0),
+                       LatitudeOffsetHemisphere == SOUTH ? "south" : "north") +
+        WordsIfPresent(LongitudeOffsetMinutes.has_value(), ", a longitude offset not available",
+                       ", %.4f minutes %s", LongitudeOffsetMinutes.value_or(0.0),
+                       LongitudeOffsetHemisphere == WEST ? "west" : "east") +
+        WordsIfPresent(AltitudeOffsetMeters.has_value(), " and an altitude offset not available",
+                       " and %.1f meters in altitude", AltitudeOffsetMeters.value_or(0.0));
   }
   return text + ".";
 }

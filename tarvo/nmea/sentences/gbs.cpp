@@ -1,6 +1,7 @@
 #include "tarvo/nmea/sentences/gbs.h"
 
 #include "tarvo/nmea/core/hex_number_codec.h"
+#include "tarvo/nmea/core/value_words.h"
 #include "tarvo/nmea/sentences/gnss_system.h"
 #include "tarvo/platform/format.h"
 
@@ -28,7 +29,7 @@ const FieldTable<GBS>& GBS::Fields() {
 }
 
 std::string GBS::PlainEnglish() const {
-  std::string text = "At " + FixTime.Format("%I:%M.%S %p") + " UTC, ";
+  std::string text = "At " + ClockTimeWords(IsFieldGiven(*this, 1), FixTime, " UTC") + ", ";
   if (!FailedSatellite) return text + "no satellite was found at fault.";
   text += platform::Format("satellite %d", *FailedSatellite);
   if (SystemId) text += platform::Format(" of %s", GnssSystemName(*SystemId));

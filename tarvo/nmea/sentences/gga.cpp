@@ -1,7 +1,8 @@
 #include "tarvo/nmea/sentences/gga.h"
 
+#include "tarvo/nmea/core/fix_words.h"
 #include "tarvo/nmea/core/utc_field_rows.h"
-#include "tarvo/platform/format.h"
+#include "tarvo/nmea/core/value_words.h"
 
 using namespace tarvo::nmea;
 
@@ -59,11 +60,13 @@ const FieldTable<GGA>& GGA::Fields() {
 }
 
 std::string GGA::PlainEnglish() const {
-  std::string text = "At " + FixTime.Format("%I:%M.%S %p") + " UTC, you were at ";
+  std::string text = FixOpeningWords(*this, FixTime, 1) + FixPositionWords(*this);
   text += Position.PlainEnglish();
   text += ", ";
-  text += QualityWords(FixQuality);
-  text += platform::Format(", %d satellites are in use.", SatellitesInUse);
+  text += IsFieldGiven(*this, 6) ? QualityWords(FixQuality) : "the fix quality is not available";
+  text +=
+      WordsIfPresent(IsFieldGiven(*this, 7), ", the number of satellites in use is not available.",
+                     ", %d satellites are in use.", SatellitesInUse);
   return text;
 }
 

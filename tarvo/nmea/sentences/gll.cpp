@@ -1,6 +1,7 @@
 #include "tarvo/nmea/sentences/gll.h"
 
 #include "tarvo/nmea/core/appended_field.h"
+#include "tarvo/nmea/core/fix_words.h"
 #include "tarvo/nmea/core/gnss_words.h"
 #include "tarvo/nmea/core/utc_field_rows.h"
 
@@ -23,7 +24,7 @@ const FieldTable<GLL>& GLL::Fields() {
 }
 
 std::string GLL::PlainEnglish() const {
-  return "At " + FixTime.Format("%I:%M.%S %p") + " UTC, you were at " + Position.PlainEnglish() +
+  return FixOpeningWords(*this, FixTime, 5) + FixPositionWords(*this) + Position.PlainEnglish() +
          "." + (ModeIndicator ? " Mode: " + ModeIndicatorWords(*ModeIndicator) + "." : "");
 }
 

@@ -1,5 +1,6 @@
 #include "tarvo/nmea/sentences/gns.h"
 
+#include "tarvo/nmea/core/fix_words.h"
 #include "tarvo/nmea/sentences/gnss_system.h"
 #include "tarvo/platform/format.h"
 
@@ -32,8 +33,8 @@ char GNS::ModeOfSystem(int system_id) const {
 }
 
 std::string GNS::PlainEnglish() const {
-  std::string text = "At " + FixTime.Format("%I:%M.%S %p") + " UTC, ";
-  text += Position ? "you were at " + Position->PlainEnglish() : "no position was given";
+  std::string text = FixOpeningWords(*this, FixTime, 1);
+  text += Position ? FixPositionWords(*this) + Position->PlainEnglish() : "no position was given";
   for (std::size_t i = 0; i < ModeIndicators.size(); ++i) {
     const char* mode = FixModeName(ModeIndicators[i]);
     text +=
@@ -47,6 +48,5 @@ std::string GNS::PlainEnglish() const {
 }
 
 bool GNS::SaysDataValid() const {
-  return ModeIndicators.empty() ||
-         ModeIndicators.find_first_not_of('N') != std::string::npos;
+  return ModeIndicators.empty() || ModeIndicators.find_first_not_of('N') != std::string::npos;
 }

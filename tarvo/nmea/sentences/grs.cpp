@@ -1,6 +1,7 @@
 #include "tarvo/nmea/sentences/grs.h"
 
 #include "tarvo/nmea/core/hex_number_codec.h"
+#include "tarvo/nmea/core/value_words.h"
 #include "tarvo/nmea/sentences/gnss_system.h"
 #include "tarvo/platform/format.h"
 
@@ -23,7 +24,8 @@ const FieldTable<GRS>& GRS::Fields() {
 }
 
 std::string GRS::PlainEnglish() const {
-  std::string text = "At " + FixTime.Format("%I:%M.%S %p") + " UTC, the range residuals";
+  std::string text =
+      "At " + ClockTimeWords(IsFieldGiven(*this, 1), FixTime, " UTC") + ", the range residuals";
   if (SystemId) text += platform::Format(" of %s", GnssSystemName(*SystemId));
   text += " were";
   bool any = false;

@@ -2,7 +2,7 @@
 
 #include "tarvo/nmea/core/appended_field.h"
 #include "tarvo/nmea/core/gnss_words.h"
-#include "tarvo/platform/format.h"
+#include "tarvo/nmea/core/value_words.h"
 
 using namespace tarvo::nmea;
 
@@ -26,10 +26,14 @@ const FieldTable<GSA>& GSA::Fields() {
 std::string GSA::PlainEnglish() const {
   static const char* const kFixes[] = {"The fix mode is unknown", "There is no fix",
                                        "This is a 2-D fix", "This is a 3-D fix"};
-  std::string text = platform::Format(
-      "%s, dilution of precision %lf (position), %lf (horizontal), %lf (vertical).",
-      kFixes[FixMode >= 1 && FixMode <= 3 ? FixMode : 0], PositionDilution, HorizontalDilution,
-      VerticalDilution);
+  std::string text =
+      std::string(kFixes[FixMode >= 1 && FixMode <= 3 ? FixMode : 0]) +
+      WordsIfPresent(IsFieldGiven(*this, 15), ", dilution of precision not available (position)",
+                     ", dilution of precision %lf (position)", PositionDilution) +
+      WordsIfPresent(IsFieldGiven(*this, 16), ", not available (horizontal)", ", %lf (horizontal)",
+                     HorizontalDilution) +
+      WordsIfPresent(IsFieldGiven(*this, 17), ", not available (vertical).", ", %lf (vertical).",
+                     VerticalDilution);
   if (SystemId) text += " The satellites listed are of " + SystemIdWords(*SystemId) + ".";
   return text;
 }

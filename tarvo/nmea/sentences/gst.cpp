@@ -1,5 +1,6 @@
 #include "tarvo/nmea/sentences/gst.h"
 
+#include "tarvo/nmea/core/value_words.h"
 #include "tarvo/platform/format.h"
 
 using namespace tarvo::nmea;
@@ -24,7 +25,8 @@ const FieldTable<GST>& GST::Fields() {
 }
 
 std::string GST::PlainEnglish() const {
-  std::string text = "At " + FixTime.Format("%I:%M.%S %p") + " UTC, the estimated error was";
+  std::string text =
+      "At " + ClockTimeWords(IsFieldGiven(*this, 1), FixTime, " UTC") + ", the estimated error was";
   const auto add = [&](const char* what, const std::optional<double>& meters) {
     if (meters) text += platform::Format(" %.3f meters in %s,", *meters, what);
   };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "tarvo/nmea/core/hex.h"
+#include "tarvo/nmea/core/value_words.h"
 #include "tarvo/platform/format.h"
 
 using namespace tarvo::nmea;
@@ -116,8 +117,12 @@ const FieldTable<GSV>& GSV::Fields() {
 }
 
 std::string GSV::PlainEnglish() const {
-  std::string text = platform::Format("Message %d of %d: %d satellites in view", MessageNumber,
-                                      NumberOfMessages, SatellitesInView);
+  std::string text =
+      WordsIfPresent(IsFieldGiven(*this, 2), "Message number not available", "Message %d",
+                     MessageNumber) +
+      WordsIfPresent(IsFieldGiven(*this, 1), ", count not available", " of %d", NumberOfMessages) +
+      WordsIfPresent(IsFieldGiven(*this, 3), ": satellites in view not available",
+                     ": %d satellites in view", SatellitesInView);
   if (SignalId) text += platform::Format(" on signal %X", static_cast<unsigned>(*SignalId));
   return text + ".";
 }

@@ -1,6 +1,6 @@
 #include "tarvo/nmea/sentences/hcc.h"
 
-#include "tarvo/platform/format.h"
+#include "tarvo/nmea/core/value_words.h"
 
 using namespace tarvo::nmea;
 
@@ -16,5 +16,6 @@ const FieldTable<HCC>& HCC::Fields() {
 }
 
 std::string HCC::PlainEnglish() const {
-  return "The compass heading is " + platform::Format("%6.2lf degrees.", CompassHeading);
+  return "The compass heading is " + WordsIfPresent(IsFieldGiven(*this, 1), "not available.",
+                                                    "%6.2lf degrees.", CompassHeading);
 }

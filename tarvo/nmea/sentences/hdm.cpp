@@ -1,6 +1,6 @@
 #include "tarvo/nmea/sentences/hdm.h"
 
-#include "tarvo/platform/format.h"
+#include "tarvo/nmea/core/value_words.h"
 
 using namespace tarvo::nmea;
 
@@ -17,5 +17,6 @@ const FieldTable<HDM>& HDM::Fields() {
 }
 
 std::string HDM::PlainEnglish() const {
-  return "The Magnetic heading is " + platform::Format("%6.2lf degrees.", MagneticHeading);
+  return "The Magnetic heading is " + WordsIfPresent(IsFieldGiven(*this, 1), "not available.",
+                                                     "%6.2lf degrees.", MagneticHeading);
 }

@@ -1,6 +1,6 @@
 #include "tarvo/nmea/sentences/hdt.h"
 
-#include "tarvo/platform/format.h"
+#include "tarvo/nmea/core/value_words.h"
 
 using namespace tarvo::nmea;
 
@@ -17,5 +17,6 @@ const FieldTable<HDT>& HDT::Fields() {
 }
 
 std::string HDT::PlainEnglish() const {
-  return platform::Format("Your true heading is %6.2lf degrees.", TrueHeading);
+  return WordsIfPresent(IsFieldGiven(*this, 1), "Your true heading is not available.",
+                        "Your true heading is %6.2lf degrees.", TrueHeading);
 }

@@ -1,9 +1,10 @@
 #include "tarvo/nmea/sentences/rmc.h"
 
 #include "tarvo/nmea/core/appended_field.h"
+#include "tarvo/nmea/core/fix_words.h"
 #include "tarvo/nmea/core/gnss_words.h"
 #include "tarvo/nmea/core/utc_field_rows.h"
-#include "tarvo/platform/format.h"
+#include "tarvo/nmea/core/value_words.h"
 
 using namespace tarvo::nmea;
 
@@ -30,9 +31,11 @@ const FieldTable<RMC>& RMC::Fields() {
 }
 
 std::string RMC::PlainEnglish() const {
-  return "At " + FixTime.Format("%I:%M.%S %p") + " UTC, you were at " + Position.PlainEnglish() +
-         platform::Format(", making %lf knots, track made good %lf degrees true.", SpeedKnots,
-                          TrackDegreesTrue) +
+  return FixOpeningWords(*this, FixTime, 1) + FixPositionWords(*this) + Position.PlainEnglish() +
+         WordsIfPresent(IsFieldGiven(*this, 7), ", speed not available", ", making %lf knots",
+                        SpeedKnots) +
+         WordsIfPresent(IsFieldGiven(*this, 8), ", track made good not available.",
+                        ", track made good %lf degrees true.", TrackDegreesTrue) +
          ModeAndStatusWords();
 }
 

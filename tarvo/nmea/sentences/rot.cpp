@@ -18,7 +18,9 @@ const FieldTable<ROT>& ROT::Fields() {
 
 std::string ROT::PlainEnglish() const {
   std::string text = "The bow is turning to ";
-  if (TurnRate < 0.0)
+  if (!IsFieldGiven(*this, 1))
+    text = "The rate of turn is not available.";
+  else if (TurnRate < 0.0)
     text += platform::Format("Port at a rate of %4.1lf degrees per minute.", TurnRate * -1.0);
   else
     text += platform::Format("Starboard at a rate of %4.1lf degrees per minute.", TurnRate);

@@ -1,5 +1,6 @@
 #include "tarvo/nmea/sentences/temperature.h"
 
+#include "tarvo/nmea/core/value_words.h"
 #include "tarvo/platform/format.h"
 
 namespace tarvo::nmea {
@@ -18,6 +19,8 @@ const FieldTable<TemperatureDecoder>& TemperatureDecoder::Fields() {
 }
 
 std::string TemperatureDecoder::Describe(const char* medium) const {
+  if (!IsFieldGiven(*this, 1))
+    return platform::Format("The %s temperature is %s.", medium, kNotAvailable);
   return platform::Format("The %s temperature is %3.1lf ", medium, Temperature) + TemperatureUnit +
          ".";
 }

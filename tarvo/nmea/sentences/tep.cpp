@@ -1,6 +1,6 @@
 #include "tarvo/nmea/sentences/tep.h"
 
-#include "tarvo/platform/format.h"
+#include "tarvo/nmea/core/value_words.h"
 
 using namespace tarvo::nmea;
 
@@ -17,6 +17,7 @@ const FieldTable<TEP>& TEP::Fields() {
 }
 
 std::string TEP::PlainEnglish() const {
-  return platform::Format("TRANSIT satellite predicted elevation is %6.2lf degrees.",
-                          ElevationDegrees);
+  return WordsIfPresent(
+      IsFieldGiven(*this, 1), "TRANSIT satellite predicted elevation is not available.",
+      "TRANSIT satellite predicted elevation is %6.2lf degrees.", ElevationDegrees);
 }

@@ -1,5 +1,6 @@
 #include "tarvo/nmea/sentences/txt.h"
 
+#include "tarvo/nmea/core/value_words.h"
 #include "tarvo/platform/format.h"
 
 using namespace tarvo::nmea;
@@ -19,6 +20,10 @@ const FieldTable<TXT>& TXT::Fields() {
 }
 
 std::string TXT::PlainEnglish() const {
-  return platform::Format("Text message %d of %d (identifier %02d): \"%s\".", MessageNumber,
-                          TotalMessages, TextIdentifier, Text.c_str());
+  return WordsIfPresent(IsFieldGiven(*this, 2), "Text message number not available",
+                        "Text message %d", MessageNumber) +
+         WordsIfPresent(IsFieldGiven(*this, 1), ", count not available", " of %d", TotalMessages) +
+         WordsIfPresent(IsFieldGiven(*this, 3), " (identifier not available)", " (identifier %02d)",
+                        TextIdentifier) +
+         platform::Format(": \"%s\".", Text.c_str());
 }

@@ -2,7 +2,7 @@
 
 #include "tarvo/nmea/core/appended_field.h"
 #include "tarvo/nmea/core/gnss_words.h"
-#include "tarvo/platform/format.h"
+#include "tarvo/nmea/core/value_words.h"
 
 using namespace tarvo::nmea;
 
@@ -26,10 +26,15 @@ const FieldTable<VTG>& VTG::Fields() {
 }
 
 std::string VTG::PlainEnglish() const {
-  std::string text = platform::Format(
-      "Track made good %lf degrees true, %lf degrees magnetic, speed %lf knots, %lf kilometers "
-      "per hour.",
-      TrackDegreesTrue, TrackDegreesMagnetic, SpeedKnots, SpeedKilometersPerHour);
+  std::string text =
+      WordsIfPresent(IsFieldGiven(*this, 1), "True track made good not available",
+                     "Track made good %lf degrees true", TrackDegreesTrue) +
+      WordsIfPresent(IsFieldGiven(*this, 3), ", magnetic track not available",
+                     ", %lf degrees magnetic", TrackDegreesMagnetic) +
+      WordsIfPresent(IsFieldGiven(*this, 5), ", speed in knots not available", ", speed %lf knots",
+                     SpeedKnots) +
+      WordsIfPresent(IsFieldGiven(*this, 7), ", speed in kilometers per hour not available.",
+                     ", %lf kilometers per hour.", SpeedKilometersPerHour);
   if (ModeIndicator) text += " Mode: " + ModeIndicatorWords(*ModeIndicator) + ".";
   return text;
 }

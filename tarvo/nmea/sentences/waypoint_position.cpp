@@ -1,6 +1,7 @@
 #include "tarvo/nmea/sentences/waypoint_position.h"
 
 #include "tarvo/nmea/core/utc_field_rows.h"
+#include "tarvo/nmea/core/value_words.h"
 
 using namespace tarvo::nmea;
 
@@ -20,6 +21,6 @@ const FieldTable<WAYPOINT_POSITION>& WAYPOINT_POSITION::Fields() {
 }
 
 std::string WAYPOINT_POSITION::PlainEnglish() const {
-  return "At " + FixTime.Format("%I:%M.%S %p") + ", you were at waypoint " + WaypointName +
-         " located at " + Position.PlainEnglish() + ".";
+  return "At " + ClockTimeWords(IsFieldGiven(*this, 1), FixTime, "") + ", you were at waypoint " +
+         WaypointName + " located at " + Position.PlainEnglish() + ".";
 }
