@@ -147,10 +147,10 @@ TEST_F(TrackTest, VoidFixesAreLeftOut) {
   const std::string log = Write("void.nmea", kVoidLog);
   struct Case {
     const char* format;
-    const char* point;  // what each point begins with
+    const char* point;  // what each point holds once
   };
   for (const Case& c :
-       {Case{"csv", "\n2026-12-15T"}, Case{"gpx", "<trkpt "}, Case{"geojson", "\"Point\""}}) {
+       {Case{"csv", ",61.497368333,"}, Case{"gpx", "<trkpt "}, Case{"geojson", "\"Point\""}}) {
     SCOPED_TRACE(c.format);
     const Finished run = Track(log, c.format);
     EXPECT_EQ(run.status, 0);
