@@ -2,13 +2,10 @@
 
 #include <utility>
 
+#include "tarvo/ntrip/position_sentence.h"
+
 namespace tarvo::ntrip {
 namespace {
-
-// "$GPGGA,..." and the like: any talker's GGA.
-bool IsPositionSentence(std::string_view sentence) {
-  return sentence.size() > 7 && sentence[0] == '$' && sentence.substr(3, 4) == "GGA,";
-}
 
 // The client asks the stream for the position; the stream outlives the client's thread.
 ClientSettings WithPositionFrom(ClientSettings settings,
@@ -58,7 +55,7 @@ NtripClient::Outcome CorrectionStream::Outcome() const {
 }
 
 void CorrectionStream::NoteSentence(std::string_view sentence) {
-  if (!IsPositionSentence(sentence)) return;
+  if (!IsPositionToSend(sentence)) return;
   std::lock_guard lock(position_mutex_);
   last_position_ = sentence;
 }

@@ -18,8 +18,8 @@ namespace tarvo::ntrip {
 /// Carries an NTRIP mount point's corrections to where they are used: runs an NtripClient on a
 /// thread of its own and hands each whole RTCM frame to a taker, the receiver's port
 /// (IntoPort) or anything else. The application passes on the receiver's sentences with
-/// NoteSentence; the latest GGA among them is the position the caster is sent when the settings
-/// send one.
+/// NoteSentence; the latest usable GGA among them is the position the caster is sent when the
+/// settings send one.
 ///
 ///   tarvo::ReceivingPort port;
 ///   port.Open("/dev/ttyUSB0", 115200);
@@ -61,10 +61,11 @@ class CorrectionStream {
   /// kStopped otherwise, and while it runs.
   NtripClient::Outcome Outcome() const;
 
-  /// A sentence from the receiver, as the port gave it: a GGA becomes the position the caster
-  /// is sent; other sentences are passed over.
+  /// A sentence from the receiver, as the port gave it: a GGA with a usable position
+  /// (IsPositionToSend) becomes the position the caster is sent; other sentences, a void GGA
+  /// (fix quality 0) among them, are passed over and leave the last one in place.
   void NoteSentence(std::string_view sentence);
-  /// The receiver's latest GGA noted; empty before the first.
+  /// The receiver's latest usable GGA noted; empty before the first.
   std::string LastPosition() const;
 
   /// What the client has done so far; safe from any thread.

@@ -3,6 +3,10 @@
 #include <cmath>
 #include <cstdio>
 
+#include "tarvo/nmea/core/sentence.h"
+#include "tarvo/nmea/dispatcher/fix.h"
+#include "tarvo/nmea/sentences/gga.h"
+
 namespace tarvo::ntrip {
 
 std::string PositionSentence(double latitude, double longitude, std::time_t utc) {
@@ -29,6 +33,15 @@ std::string PositionSentence(double latitude, double longitude, std::time_t utc)
   char sentence[160];
   std::snprintf(sentence, sizeof sentence, "$%s*%02X\r\n", body, sum);
   return sentence;
+}
+
+bool IsPositionToSend(std::string_view sentence) {
+  // "$GPGGA,..." and the like: any talker's GGA.
+  if (sentence.size() <= 7 || sentence[0] != '$' || sentence.substr(3, 4) != "GGA,") return false;
+  CSENTENCE text;
+  text = std::string(sentence);
+  GGA gga;
+  return gga.Parse(text) == 1 && tarvo::nmea::IsUsablePosition(gga, gga.Position);
 }
 
 }  // namespace tarvo::ntrip

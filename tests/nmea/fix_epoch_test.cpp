@@ -160,5 +160,43 @@ TEST(FixEpochTest, GstAndGsaMergeAndRepeatsEndAnEpoch) {
   EXPECT_FALSE(FixEpoch().Flush());
 }
 
+// A sentence that calls its data void gives no position to its epoch's fix, which still says
+// why (Valid, Quality); an epoch that mixes such a sentence with one that gives a position has
+// no usable position either. Between two good fixes: RMC and GLL with status V; GGA quality 0
+// with an RMC that still says A; GNS with every mode N, of which a fix takes nothing.
+TEST(FixEpochTest, VoidSentencesGiveNoUsablePosition) {
+  const std::vector<Fix> fixes = FixesOf({
+      "$GPGGA,093000.00,6129.8421,N,02345.6124,E,1,09,0.8,142.0,M,18.6,M,,*6D",
+      "$GPRMC,093001.00,V,6130.0000,N,02346.0000,E,0.02,341.7,151226,8.9,E,N*10",
+      "$GPGLL,6130.0000,N,02346.0000,E,093001.00,V,N*7D",
+      "$GPGGA,093002.00,6130.0000,N,02346.0000,E,0,00,99.9,142.2,M,18.6,M,,*51",
+      "$GPRMC,093002.00,A,6130.0000,N,02346.0000,E,0.02,341.7,151226,8.9,E,A*0B",
+      "$GNGNS,112257.00,3844.24011,N,00908.43828,W,NNN,03,10.5,,,,*08",
+      "$GPGGA,093003.00,6129.8421,N,02345.6124,E,1,10,0.8,142.3,M,18.6,M,,*65",
+  });
+  struct Expected {
+    bool position;  // Latitude and Longitude taken
+    std::optional<bool> valid;
+    std::optional<int> quality;
+    bool usable;  // HasUsablePosition
+  };
+  const Expected expected[] = {
+      {true, std::nullopt, 1, true},
+      {false, false, std::nullopt, false},
+      {true, true, 0, false},
+      {true, std::nullopt, 1, true},
+  };
+  ASSERT_EQ(fixes.size(), std::size(expected));
+  for (std::size_t i = 0; i < fixes.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(fixes[i].Latitude.has_value(), expected[i].position);
+    EXPECT_EQ(fixes[i].Longitude.has_value(), expected[i].position);
+    EXPECT_EQ(fixes[i].Valid, expected[i].valid);
+    EXPECT_EQ(fixes[i].Quality, expected[i].quality);
+    EXPECT_EQ(tarvo::nmea::HasUsablePosition(fixes[i]), expected[i].usable);
+  }
+  EXPECT_EQ(fixes[2].Latitude, 61.5);  // RMC's, which says A: only the epoch tells it void
+}
+
 }  // namespace
 }  // namespace tarvo_test

@@ -64,6 +64,10 @@ TEST(CorrectionStream, WritesWholeFramesIntoTheReceiversPortAndSendsItsLatestGga
   const std::string gga = "$GNGGA,093000.00,6129.8421,N,02345.6124,E,4,12,0.7,142.0,M,18.6,M,,\r\n";
   corrections.NoteSentence(gga);
   EXPECT_EQ(corrections.LastPosition(), gga);
+  // A void fix (quality 0) leaves the last usable position in place.
+  corrections.NoteSentence(
+      "$GNGGA,093001.00,6129.8421,N,02345.6124,E,0,00,99.9,142.0,M,18.6,M,,\r\n");
+  EXPECT_EQ(corrections.LastPosition(), gga);
   const int asked_before = given_position_asked.load();
   const std::size_t sent_before = corrections.Status().positions_sent;
   ASSERT_TRUE(WaitFor([&] {

@@ -301,7 +301,7 @@ TEST(DecodeCommand, StableKeysWordsAndCarriedSatellites) {
   ASSERT_EQ(objects.size(), 4u);
   const Json& rmc = objects[0];
   EXPECT_EQ(rmc["class"], "sentence");
-  EXPECT_EQ(rmc["members"]["Status"], "true");
+  EXPECT_EQ(rmc["members"]["Status"], true);
   EXPECT_EQ(rmc["members"]["VariationDirection"], "east");
   EXPECT_EQ(rmc["valid"], true);
   EXPECT_EQ(rmc["time"], "15:45:12Z");
@@ -325,6 +325,47 @@ TEST(DecodeCommand, StableKeysWordsAndCarriedSatellites) {
   EXPECT_EQ(gga["satellites_used"], 6);
   EXPECT_EQ(gga["dgps_station"], 31);
   EXPECT_FALSE(gga.contains("speed"));
+}
+
+// A status letter is a JSON boolean, null when the field is empty. A position is valid only
+// with both hemispheres in a sentence that does not call its data void (RMC or GLL status V,
+// GGA quality 0, GNS modes all N); only a valid one gives the stable keys lat and lon. The
+// lines are SiRF's manual examples with the status, quality or mode changed.
+TEST(DecodeCommand, StatusBooleansAndVoidPositions) {
+  struct Case {
+    const char* line;
+    const char* status;  // members.Status as JSON text; nullptr for a sentence without one
+    bool valid;          // members.Position.valid
+    bool lat_lon;        // the stable keys lat and lon
+  };
+  const Case cases[] = {
+      {"$GPRMC,161229.487,A,3723.2475,N,12158.3416,W,0.13,309.62,120598,,*10", "true", true, true},
+      {"$GPRMC,161229.487,V,3723.2475,N,12158.3416,W,0.13,309.62,120598,,*07", "false", false,
+       false},
+      {"$GPRMC,161229.487,,3723.2475,N,12158.3416,W,0.13,309.62,120598,,*51", "null", true, true},
+      // No east or west: no position, whatever the status says.
+      {"$GPRMC,161229.487,A,3723.2475,N,12158.3416,,0.13,309.62,120598,,*47", "true", false, false},
+      {"$GPGLL,3723.2475,N,12158.3416,W,161229.487,V,N*59", "false", false, false},
+      {"$GPGGA,161229.487,3723.2475,N,12158.3416,W,1,07,1.0,9.0,M,,,,0000*18", nullptr, true, true},
+      {"$GPGGA,161229.487,3723.2475,N,12158.3416,W,0,07,1.0,9.0,M,,,,0000*19", nullptr, false,
+       false},
+      {"$GNGNS,112257.00,3844.24011,N,00908.43828,W,AAN,10,1.2,12.0,49.9,,*3A", nullptr, true,
+       false},
+      {"$GNGNS,112257.00,3844.24011,N,00908.43828,W,NNN,03,10.5,,,,*08", nullptr, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    const std::vector<Json> objects = DecodeAsJson(std::string(c.line) + "\r\n");
+    ASSERT_EQ(objects.size(), 1u);
+    const Json& members = objects[0]["members"];
+    if (c.status != nullptr)
+      EXPECT_EQ(members["Status"], Json::parse(c.status));
+    else
+      EXPECT_FALSE(members.contains("Status"));
+    EXPECT_EQ(members["Position"]["valid"], c.valid);
+    EXPECT_EQ(objects[0].contains("lat"), c.lat_lon);
+    EXPECT_EQ(objects[0].contains("lon"), c.lat_lon);
+  }
 }
 
 // --fixes: one report per epoch instead of one per sentence, as JSON or a line of text; the

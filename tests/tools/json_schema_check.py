@@ -13,24 +13,42 @@ import sys
 import tempfile
 
 from jsonschema import Draft202012Validator
-from referencing import Registry, Resource
 
 TOOL, SOURCE = sys.argv[1], pathlib.Path(sys.argv[2])
 DATA = SOURCE / "data"
 SCHEMAS = SOURCE / "docs" / "schema"
 TIMEOUT = 60  # seconds for one run of the tool
 
-registry = Registry().with_resources(
-    (path.name, Resource.from_contents(json.loads(path.read_text())))
-    for path in SCHEMAS.glob("*.json"))
-for path in SCHEMAS.glob("*.json"):
-    Draft202012Validator.check_schema(json.loads(path.read_text()))
+SCHEMA_VERSION = 2  # the version in every schema's "$id" (docs/json.md)
+SCHEMA_FILES = {path.name: json.loads(path.read_text()) for path in SCHEMAS.glob("*.json")}
+SCHEMA_IDS = {name: schema.get("$id") for name, schema in SCHEMA_FILES.items()}
+failures = [f"{name}: $id {schema_id!r} is not of version {SCHEMA_VERSION}"
+            for name, schema_id in SCHEMA_IDS.items()
+            if schema_id != f"https://tarvo.invalid/schema/{SCHEMA_VERSION}/{name}"]
+for schema in SCHEMA_FILES.values():
+    Draft202012Validator.check_schema(schema)
+
+
+def validator_of(schema):
+    """A validator that finds the other schemas, which a schema names by file name: the name
+    resolves against the schema's own "$id". Debian's python3-jsonschema (4.10) has RefResolver;
+    later ones the referencing package."""
+    try:
+        from referencing import Registry, Resource
+    except ImportError:
+        from jsonschema import RefResolver
+        store = {schema_id: SCHEMA_FILES[name] for name, schema_id in SCHEMA_IDS.items()}
+        return Draft202012Validator(schema, resolver=RefResolver.from_schema(schema, store=store))
+    registry = Registry().with_resources(
+        (SCHEMA_IDS[name], Resource.from_contents(contents))
+        for name, contents in SCHEMA_FILES.items())
+    return Draft202012Validator(schema, registry=registry)
+
+
 VALIDATORS = {
-    name: Draft202012Validator(json.loads((SCHEMAS / f"{name}.json").read_text()),
-                               registry=registry)
+    name: validator_of(SCHEMA_FILES[f"{name}.json"])
     for name in ("sentence", "stats", "fix", "reply", "rtcm", "rtcm_stats", "port")
 }
-failures = []
 
 
 def errors_of(obj):
@@ -147,6 +165,9 @@ def mutated(obj, change):
 
 faults = {
     "a C enumerator name": mutated(rmc, lambda o: o["members"].update(Status="NMEA_TRUE")),
+    "a status as a word": mutated(rmc, lambda o: o["members"].update(Status="true")),
+    "a position without valid": mutated(rmc, lambda o: o["members"]["Position"].pop("valid")),
+    "a void sentence's lat and lon": mutated(rmc, lambda o: o.update(valid=False)),
     "GSV's thirteen slots": mutated(
         gsv, lambda o: o["members"].update(Satellites=[{"Number": 0}] * 13)),
     "a key of no schema": mutated(rmc, lambda o: o.update(Speed=1.0)),

@@ -28,6 +28,16 @@ const std::string kGapsLog =
     "$GPGGA,093002.00,6129.8421,N,02345.6124,E,0,00,99.9,142.2,M,18.6,M,,*54\r\n"
     "$GPGGA,093003.00,6129.8421,N,02345.6124,E,1,10,0.8,142.3,M,18.6,M,,*65\r\n";
 
+// Void fixes, at a place of their own (61.5 N, 23.7666... E), between two good ones: RMC and
+// GLL with status V, and GGA quality 0 beside an RMC that still says A.
+const std::string kVoidLog =
+    "$GPGGA,093000.00,6129.8421,N,02345.6124,E,1,09,0.8,142.0,M,18.6,M,,*6D\r\n"
+    "$GPRMC,093001.00,V,6130.0000,N,02346.0000,E,0.02,341.7,151226,8.9,E,N*10\r\n"
+    "$GPGLL,6130.0000,N,02346.0000,E,093001.00,V,N*7D\r\n"
+    "$GPGGA,093002.00,6130.0000,N,02346.0000,E,0,00,99.9,142.2,M,18.6,M,,*51\r\n"
+    "$GPRMC,093002.00,A,6130.0000,N,02346.0000,E,0.02,341.7,151226,8.9,E,A*0B\r\n"
+    "$GPGGA,093003.00,6129.8421,N,02345.6124,E,1,10,0.8,142.3,M,18.6,M,,*65\r\n";
+
 // Fixes of a receiver that never gives a date (GGA only).
 const std::string kUndatedLog =
     "$GPGGA,093002.00,6129.8421,N,02345.6124,E,0,00,99.9,142.2,M,18.6,M,,*54\r\n"
@@ -130,6 +140,29 @@ TEST_F(TrackTest, CsvRowsAndFixesLeftOut) {
       LinesOf(Track(Write("undated.nmea", kUndatedLog), "csv").out);
   ASSERT_EQ(undated.size(), 2u);
   EXPECT_EQ(undated[1].substr(0, 10), "09:30:03Z,");
+}
+
+// A void fix is no point of a track in any format, nor of GeoJSON's line.
+TEST_F(TrackTest, VoidFixesAreLeftOut) {
+  const std::string log = Write("void.nmea", kVoidLog);
+  struct Case {
+    const char* format;
+    const char* point;  // what each point holds once
+  };
+  for (const Case& c :
+       {Case{"csv", ",61.497368333,"}, Case{"gpx", "<trkpt "}, Case{"geojson", "\"Point\""}}) {
+    SCOPED_TRACE(c.format);
+    const Finished run = Track(log, c.format);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "tarvo track: left out 2 fixes without a position\n");
+    std::size_t points = 0;
+    for (std::size_t at = run.out.find(c.point); at != std::string::npos;
+         at = run.out.find(c.point, at + 1))
+      ++points;
+    EXPECT_EQ(points, 2u) << run.out;
+    EXPECT_EQ(run.out.find("61.5"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("23.766"), std::string::npos) << run.out;
+  }
 }
 
 TEST_F(TrackTest, OutputFileAndRefusals) {

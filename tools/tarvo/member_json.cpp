@@ -1,6 +1,9 @@
 #include "tools/tarvo/member_json.h"
 
+#include <optional>
 #include <vector>
+
+#include "tarvo/nmea/dispatcher/fix.h"
 
 namespace tarvo::tool {
 namespace {
@@ -10,7 +13,7 @@ using Json = nlohmann::ordered_json;
 // Builds nested objects and arrays as the decoder's member walk opens and closes them.
 class JsonBuilder : public MemberVisitor {
  public:
-  JsonBuilder() { open_.push_back(&root_); }
+  explicit JsonBuilder(const RESPONSE& decoder) : decoder_(decoder) { open_.push_back(&root_); }
 
   void Text(const char* name, const std::string& value) override { Put(name, value); }
   void Integer(const char* name, long long value) override { Put(name, value); }
@@ -19,10 +22,13 @@ class JsonBuilder : public MemberVisitor {
     Put(name, value.Format("%Y-%m-%dT%H:%M:%S"));
   }
   void Position(const char* name, const LATLONG& value) override {
-    Put(name, PositionAsJson(value));
+    Put(name, PositionAsJson(value, tarvo::nmea::IsUsablePosition(decoder_, value)));
   }
   void Enumeration(const char* name, int, const char* enumerator) override {
     Put(name, enumerator);
+  }
+  void Boolean(const char* name, std::optional<bool> value) override {
+    Put(name, value ? Json(*value) : Json(nullptr));
   }
   void Utc(const char* name, tarvo::nmea::UtcTime value) override {
     Put(name, tarvo::nmea::IsoText(value));
@@ -55,6 +61,7 @@ class JsonBuilder : public MemberVisitor {
   }
   void Open(const char* name, Json empty) { open_.push_back(&Put(name, std::move(empty))); }
 
+  const RESPONSE& decoder_;
   Json root_ = Json::object();
   std::vector<Json*> open_;
 };
@@ -69,7 +76,7 @@ Json AngleAsJson(double nmea_value, const char* hemisphere, double signed_degree
 
 }  // namespace
 
-Json PositionAsJson(const LATLONG& position) {
+Json PositionAsJson(const LATLONG& position, bool valid) {
   const CLatitude& latitude = position.Latitude;
   const CLongitude& longitude = position.Longitude;
   Json json;
@@ -83,12 +90,12 @@ Json PositionAsJson(const LATLONG& position) {
                                   : longitude.Hemisphere == WEST ? "W"
                                                                  : "",
                                   longitude.SignedDecimalDegrees());
-  json["valid"] = latitude.IsDataValid() && longitude.IsDataValid();
+  json["valid"] = valid;
   return json;
 }
 
 Json MembersAsJson(const RESPONSE& decoder) {
-  JsonBuilder builder;
+  JsonBuilder builder(decoder);
   decoder.VisitMembers(builder);
   return std::move(builder).Result();
 }

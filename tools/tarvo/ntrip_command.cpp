@@ -249,7 +249,7 @@ int RunNtrip(const NtripSettings& settings, std::ostream& out, std::ostream& err
 
   CorrectionOutput output;
   if (!output.Open(settings, err)) return 1;
-  // Until the receiver gives a GGA, the position given on the command line, if any.
+  // Until the receiver gives a GGA with a usable position, the one given on the command line.
   if (settings.latitude && settings.longitude) {
     client.position = [&settings] {
       return tarvo::ntrip::PositionSentence(*settings.latitude, *settings.longitude,

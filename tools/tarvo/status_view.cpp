@@ -55,13 +55,14 @@ std::string SatellitesText(const Fix& fix) {
 
 void DrawFix(const std::optional<Fix>& latest) {
   const Fix fix = latest.value_or(Fix{});
+  // A receiver that says it has no fix shows no position, whatever it repeats.
+  const bool position = nmea::HasUsablePosition(fix);
   Labelled(2, 1, "Time", TimeText(fix));
   Labelled(3, 1, "Latitude",
-           fix.Latitude
-               ? Format("%12.7f  %s", *fix.Latitude, nmea::LatitudeText(*fix.Latitude).c_str())
-               : "-");
+           position ? Format("%12.7f  %s", *fix.Latitude, nmea::LatitudeText(*fix.Latitude).c_str())
+                    : "-");
   Labelled(4, 1, "Longitude",
-           fix.Longitude
+           position
                ? Format("%12.7f  %s", *fix.Longitude, nmea::LongitudeText(*fix.Longitude).c_str())
                : "-");
   Labelled(5, 1, "Altitude", Or(fix.AltitudeMeters, "%.2f m"));

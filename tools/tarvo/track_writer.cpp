@@ -1,6 +1,5 @@
 #include "tools/tarvo/track_writer.h"
 
-#include <cmath>
 #include <type_traits>
 
 #include <nlohmann/json.hpp>
@@ -105,12 +104,6 @@ void WriteCsvRow(std::ostream& out, const Fix& fix) {
 
 }  // namespace
 
-bool HasPosition(const Fix& fix) {
-  if (!fix.Latitude || !fix.Longitude) return false;
-  if (std::abs(*fix.Latitude) > 90.0 || std::abs(*fix.Longitude) > 180.0) return false;
-  return fix.Quality != 0 && fix.Valid != false && fix.FixMode != 1;
-}
-
 TrackWriter::TrackWriter(std::ostream& out, TrackFormat format, const std::string& name)
     : out_(out), format_(format) {
   switch (format_) {
@@ -130,7 +123,7 @@ TrackWriter::TrackWriter(std::ostream& out, TrackFormat format, const std::strin
 }
 
 bool TrackWriter::Add(const Fix& fix) {
-  if (!HasPosition(fix)) return false;
+  if (!tarvo::nmea::HasUsablePosition(fix)) return false;
   switch (format_) {
     case TrackFormat::kGpx:
       WriteGpxPoint(out_, fix);

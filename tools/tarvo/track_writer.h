@@ -25,9 +25,9 @@ enum class TrackFormat { kGpx, kGeoJson, kCsv };
 class TrackWriter {
  public:
   TrackWriter(std::ostream& out, TrackFormat format, const std::string& name);
-  // Writes the fix when it has a position; false, writing nothing, when it has none: no
-  // latitude or longitude, or a receiver that says it has no fix (GGA quality 0, RMC or GLL
-  // status V, GSA mode 1) and only repeats an old position.
+  // Writes the fix when it has a usable position (tarvo::nmea::HasUsablePosition); false,
+  // writing nothing, when it has none: no latitude or longitude, or a receiver that says it
+  // has no fix (GGA quality 0, RMC or GLL status V, GSA mode 1).
   bool Add(const tarvo::nmea::Fix& fix);
   // Ends the document.
   void Finish();
@@ -44,8 +44,5 @@ class TrackWriter {
   // GeoJSON's LineString repeats every position after the points.
   std::vector<Position> line_;
 };
-
-// Whether the fix has a position a track can show (as TrackWriter::Add decides).
-bool HasPosition(const tarvo::nmea::Fix& fix);
 
 }  // namespace tarvo::tool

@@ -400,7 +400,12 @@ struct LetterCodec {
   void Empty(Enumeration& value) const { value = static_cast<Enumeration>(0); }
   /// Shows `value` to `v` as the member `name`.
   void Visit(MemberVisitor& v, const char* name, const Enumeration& value) const {
-    v.Enumeration(name, static_cast<int>(value), WordOfEnumerator(value));
+    if constexpr (std::is_same_v<Enumeration, _NMEA0183_BOOLEAN>) {
+      v.Boolean(name,
+                value == NMEA_UNKNOWN ? std::nullopt : std::optional<bool>(value == NMEA_TRUE));
+    } else {
+      v.Enumeration(name, static_cast<int>(value), WordOfEnumerator(value));
+    }
   }
 };
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "tarvo/nmea/core/enumerations.h"
 #include "tarvo/nmea/core/utc_time.h"
 #include "tarvo/platform/time_value.h"
 
@@ -27,6 +29,17 @@ class MemberVisitor {
   /// An enumeration member: its value and its word, lower-case ("true", "east"; "unknown" for
   /// the unknown value; the letter for a code read from a table of letters).
   virtual void Enumeration(const char* name, int value, const char* word) = 0;
+  /// A member of the NMEA true/false type (letters A and V): its value, empty when unknown.
+  /// Visitors that do not override it see it as the enumeration it is held in: NMEA_TRUE
+  /// "true", NMEA_FALSE "false", NMEA_UNKNOWN "unknown".
+  virtual void Boolean(const char* name, std::optional<bool> value) {
+    if (!value)
+      Enumeration(name, NMEA_UNKNOWN, "unknown");
+    else if (*value)
+      Enumeration(name, NMEA_TRUE, "true");
+    else
+      Enumeration(name, NMEA_FALSE, "false");
+  }
   /// A moment in UTC.
   virtual void Utc(const char* name, tarvo::nmea::UtcTime value) = 0;
   /// A member whose field the sentence left empty (or held a value out of range).

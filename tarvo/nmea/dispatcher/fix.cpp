@@ -26,8 +26,8 @@ std::optional<Value> IfPresent(const RESPONSE& decoder, int field, Value value) 
   return value;
 }
 
-void TakePosition(const LATLONG& position, Fix& fix) {
-  if (!position.Latitude.IsDataValid() || !position.Longitude.IsDataValid()) return;
+void TakePosition(const RESPONSE& decoder, const LATLONG& position, Fix& fix) {
+  if (!IsUsablePosition(decoder, position)) return;
   fix.Latitude = position.Latitude.SignedDecimalDegrees();
   fix.Longitude = position.Longitude.SignedDecimalDegrees();
 }
@@ -39,7 +39,7 @@ std::optional<bool> ValidOf(_NMEA0183_BOOLEAN status) {
 
 void FromGga(const GGA& gga, Fix& fix) {
   fix.TimeOfDay = TimeOfDayOfField(gga.UtcText);
-  TakePosition(gga.Position, fix);
+  TakePosition(gga, gga.Position, fix);
   fix.Quality = IfPresent(gga, 6, gga.FixQuality);
   fix.SatellitesUsed = IfPresent(gga, 7, gga.SatellitesInUse);
   fix.HorizontalDilution = IfPresent(gga, 8, gga.HorizontalDilution);
@@ -52,7 +52,7 @@ void FromGga(const GGA& gga, Fix& fix) {
 void FromRmc(const RMC& rmc, Fix& fix) {
   fix.TimeOfDay = TimeOfDayOfField(rmc.UtcText);
   fix.Valid = ValidOf(rmc.Status);
-  TakePosition(rmc.Position, fix);
+  TakePosition(rmc, rmc.Position, fix);
   if (rmc.IsFieldPresent(7)) fix.SpeedMetersPerSecond = rmc.SpeedKnots * kMetersPerSecondPerKnot;
   fix.TrackDegreesTrue = IfPresent(rmc, 8, rmc.TrackDegreesTrue);
   if (rmc.IsFieldPresent(10) && rmc.VariationDirection != EW_UNKNOWN)
@@ -62,7 +62,7 @@ void FromRmc(const RMC& rmc, Fix& fix) {
 }
 
 void FromGll(const GLL& gll, Fix& fix) {
-  TakePosition(gll.Position, fix);
+  TakePosition(gll, gll.Position, fix);
   fix.TimeOfDay = TimeOfDayOfField(gll.UtcText);
   fix.Valid = ValidOf(gll.Status);
   fix.ModeIndicator = gll.ModeIndicator;
@@ -129,6 +129,17 @@ Fix FixOfSentence(const RESPONSE& decoder) {
   fix.Sentences.push_back(decoder.Mnemonic);
   fix.Utc = decoder.SentenceTime;
   return fix;
+}
+
+bool IsUsablePosition(const RESPONSE& decoder, const LATLONG& position) {
+  return position.Latitude.IsDataValid() && position.Longitude.IsDataValid() &&
+         decoder.SaysDataValid();
+}
+
+bool HasUsablePosition(const Fix& fix) {
+  if (!fix.Latitude || !fix.Longitude) return false;
+  if (std::fabs(*fix.Latitude) > 90.0 || std::fabs(*fix.Longitude) > 180.0) return false;
+  return fix.Quality != 0 && fix.Valid != false && fix.FixMode != 1;
 }
 
 const char* FixQualityWord(int quality) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tarvo/nmea/core/lat_long.h"
 #include "tarvo/nmea/core/response.h"
 #include "tarvo/nmea/core/utc_time.h"
 
@@ -49,8 +50,21 @@ struct Fix {
 };
 
 /// What one decoded sentence says of the fix: empty for a sentence that says nothing of it.
-/// Members come only from fields the sentence carried.
+/// Members come only from fields the sentence carried; Latitude and Longitude only from a
+/// usable position (IsUsablePosition), while Valid and Quality still tell a void fix.
 Fix FixOfSentence(const RESPONSE& decoder);
+
+/// Whether `position`, a member of the sentence `decoder` last took in, is a position to use:
+/// both halves carry a hemisphere (an empty or garbled field leaves none), and the sentence
+/// does not say its data is not valid (RESPONSE::SaysDataValid: RMC or GLL status V, GGA
+/// quality 0, GNS modes all N).
+bool IsUsablePosition(const RESPONSE& decoder, const LATLONG& position);
+
+/// Whether the fix has a position to use, for a track, a status display or a caster: a
+/// latitude and longitude within range, and no sentence of its epoch said there is no fix
+/// (RMC or GLL status V, GGA quality 0, GSA mode 1), which would leave a position of another
+/// sentence of the epoch only an old one repeated.
+bool HasUsablePosition(const Fix& fix);
 
 /// GGA's fix quality as words: "no fix", "gps", "dgps", "pps", "rtk fixed", "rtk float",
 /// "estimated", "manual", "simulation"; "unknown" for any other number.
