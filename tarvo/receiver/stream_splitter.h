@@ -14,7 +14,7 @@ struct ReceivedPiece {
     kSentence,    ///< an NMEA sentence, "$" or "!" to its line end
     kReply,       ///< a reply frame to a receiver command: "@", code, length, data with its sum
     kNoise,       ///< bytes that formed neither: a line cut short, binary bytes, an overlong line
-    kNoReply,     ///< no reply came to a command within the reply time (receiving port only)
+    kNoReply,     ///< no reply in the reply time, or none can come: the port was not open
     kDeviceLost,  ///< the device went away; nothing more arrives (receiving port only)
     kDeviceBack,  ///< the device that went away is open again (receiving port, ReopenWhenBack)
     /// A reply frame to a command that was already reported as kNoReply: it came after its
