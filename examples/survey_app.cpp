@@ -53,7 +53,14 @@ int main(int argc, char** argv) {
         if (nmea.Parse() && nmea.LastDecoder() == &nmea.GGADecoder) PrintFix(nmea.GGADecoder);
         break;
       case tarvo::ReceivedPiece::kReply:
-        std::printf("command %d answered: %zu bytes\n", piece->command, piece->bytes.size());
+        if (piece->unsolicited)
+          std::printf("reply with code %d, to no command sent: %zu bytes\n", piece->ReplyCode(),
+                      piece->bytes.size());
+        else
+          std::printf("command %d answered: %zu bytes\n", piece->command, piece->bytes.size());
+        break;
+      case tarvo::ReceivedPiece::kLateReply:
+        std::printf("command %d answered late: %zu bytes\n", piece->command, piece->bytes.size());
         break;
       case tarvo::ReceivedPiece::kNoReply:
         std::printf("command %d: no reply within 1.5 s\n", piece->command);

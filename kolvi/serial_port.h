@@ -18,7 +18,7 @@ class CSerialPort {
   /// Opens the device at the given rate, closing the port opened before; 1 on success, 0 when the
   /// device can't be opened or can't take the rate (the port is then closed, and LastError says
   /// why).
-  int bOpenPort(const std::string& device, unsigned long baudRate);
+  [[nodiscard]] int bOpenPort(const std::string& device, unsigned long baudRate);
   void vClosePort();  ///< closes the device, if one is open
 
   /// Waits at most timeoutMs for received bytes, then reads what has arrived, up to maximum.

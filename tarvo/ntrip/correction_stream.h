@@ -22,7 +22,7 @@ namespace tarvo::ntrip {
 /// settings send one.
 ///
 ///   tarvo::ReceivingPort port;
-///   port.Open("/dev/ttyUSB0", 115200);
+///   if (!port.Open("/dev/ttyUSB0", 115200)) fail(port.OpenFailure());
 ///   tarvo::ntrip::CorrectionStream corrections(settings,
 ///                                              tarvo::ntrip::CorrectionStream::IntoPort(port));
 ///   corrections.Start();

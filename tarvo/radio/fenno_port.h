@@ -41,7 +41,7 @@ class CFennoPort : public CMySerialPort {
   /// Waits at most timeoutMs for the radio's answer to a command just sent: any bytes count,
   /// except whole NMEA sentences of a receiver sharing the line. Returns at once, with
   /// kDeviceGone, when the device goes away before or during the wait.
-  tarvo::RadioAnswer AwaitAnswer(int timeoutMs);
+  [[nodiscard]] tarvo::RadioAnswer AwaitAnswer(int timeoutMs);
 
   /// Writes one radio frame; payloadLength bytes of payload are copied (none when payload is
   /// null). A frame carries at most 250 payload bytes: a longer payload sends nothing.
@@ -109,11 +109,11 @@ class CFennoPort : public CMySerialPort {
   /// Takes the image of the type as the one to send; the length stays 0 when there is none.
   void vLoadImage(int type);
   /// Copies count bytes of the image at the upload's offset; false when the file failed.
-  bool bCopyImage(unsigned char* block, std::uint32_t count);
+  [[nodiscard]] bool bCopyImage(unsigned char* block, std::uint32_t count);
   void vEndUpload(tarvo::UploadOutcome outcome);
   void vSetQueue(std::vector<unsigned char> codes);
   /// Acts on one code; true when the next entry is to be sent in the same call.
-  bool bSendCode(unsigned char code);
+  [[nodiscard]] bool bSendCode(unsigned char code);
 
   std::string m_strTextRefusal;
 

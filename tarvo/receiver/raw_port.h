@@ -28,7 +28,7 @@ class RawPort : public CTTYnew {
   ~RawPort() override;
 
   /// Opens the device with the settings; false when it cannot, OpenFailure then says why.
-  bool Open(const _DcdTx& settings);
+  [[nodiscard]] bool Open(const _DcdTx& settings);
   /// One line naming the device and why the last Open failed.
   std::string OpenFailure() const;
   /// Stops the reader thread and closes the device; what arrived before can still be taken.

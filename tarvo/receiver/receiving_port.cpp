@@ -1,5 +1,6 @@
 #include "tarvo/receiver/receiving_port.h"
 
+#include <algorithm>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -51,6 +52,7 @@ bool ReceivingPort::Open(const _DcdTx& settings) {
   splitter_ = StreamSplitter(limits_);
   loss_reported_ = false;
   pending_.reset();
+  no_replies_.clear();
   _DcdTx copy = settings;
   return OpenConnection(&copy, 1) != 0;
 }
@@ -83,23 +85,48 @@ void ReceivingPort::SendNextCommand() {
   pending_ = PendingCommand{code, Clock::now() + kReplyTime};
 }
 
+ReceivedPiece ReceivingPort::AnswerUnsent() {
+  ReceivedPiece no_reply = Happening(ReceivedPiece::kNoReply);
+  no_reply.command = m_byCmdQueue.front();
+  m_byCmdQueue.erase(m_byCmdQueue.begin());
+  if (!m_strArgQueue.empty()) m_strArgQueue.erase(m_strArgQueue.begin());
+  return no_reply;
+}
+
 void ReceivingPort::Settle(ReceivedPiece& piece) {
-  if (!pending_) return;  // a reply nothing waited for
   piece.command = pending_->code;
   pending_.reset();
   m_nPending = 0;
   SendNextCommand();
 }
 
+void ReceivingPort::Credit(ReceivedPiece& reply) {
+  const int code = reply.ReplyCode();
+  if (pending_ && pending_->code == code) return Settle(reply);
+  const auto late = std::find(no_replies_.begin(), no_replies_.end(), code);
+  if (late == no_replies_.end()) {
+    reply.unsolicited = true;
+    return;
+  }
+  no_replies_.erase(late);  // one reply per command
+  reply.kind = ReceivedPiece::kLateReply;
+  reply.command = code;
+}
+
 std::optional<ReceivedPiece> ReceivingPort::Take(std::chrono::milliseconds wait) {
   const Clock::time_point until = Clock::now() + wait;
   if (away_since_) return LookForDevice(until);
   if (!pending_) SendNextCommand();  // commands queued through the base class's requests
+  // A port that is not open cannot send what is queued: each command is answered at once,
+  // after the pieces received before.
+  const bool unsendable = !m_bOpen && !m_byCmdQueue.empty();
   for (;;) {
     std::optional<ReceivedPiece> piece;
     {
       std::unique_lock lock(mutex_);
-      const Clock::time_point wake = pending_ ? std::min(until, pending_->deadline) : until;
+      const Clock::time_point wake = unsendable ? Clock::now()
+                                     : pending_ ? std::min(until, pending_->deadline)
+                                                : until;
       arrived_.wait_until(lock, wake,
                           [this] { return !received_.empty() || (lost_ && !loss_reported_); });
       if (!received_.empty()) {
@@ -111,11 +138,14 @@ std::optional<ReceivedPiece> ReceivingPort::Take(std::chrono::milliseconds wait)
       }
     }
     if (piece) {
-      if (piece->kind == ReceivedPiece::kReply) Settle(*piece);
+      if (piece->kind == ReceivedPiece::kReply) Credit(*piece);
       if (piece->kind == ReceivedPiece::kDeviceLost) LoseDevice();
       return piece;
     }
+    if (unsendable) return AnswerUnsent();
     if (pending_ && Clock::now() >= pending_->deadline) {
+      no_replies_.push_back(pending_->code);
+      if (no_replies_.size() > kRememberedNoReplies) no_replies_.pop_front();
       ReceivedPiece no_reply = Happening(ReceivedPiece::kNoReply);
       Settle(no_reply);
       return no_reply;

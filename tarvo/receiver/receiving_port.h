@@ -18,7 +18,9 @@ namespace tarvo {
 /// The receiver's port as an application uses it: what arrives is cut into sentences, reply
 /// frames and noise on the reader thread and handed to the application's thread, and receiver
 /// commands go out one at a time, each settled by its reply or by the reply time running out.
-/// The port times replies itself: the application needs no main window or message pump.
+/// A reply is credited by the command code it carries, never by its order: only a reply with
+/// the waiting command's code settles it. The port times replies itself: the application needs
+/// no main window or message pump.
 ///
 ///   tarvo::ReceivingPort port;
 ///   if (!port.Open("/dev/ttyUSB0", 115200)) fail(port.OpenFailure());
@@ -38,6 +40,9 @@ class ReceivingPort : public CTarvoPort {
   static constexpr std::chrono::milliseconds kLookInterval{200};
   /// How many pieces wait for Take before the oldest are dropped, unless told otherwise.
   static constexpr std::size_t kDefaultQueueLimit = 4096;
+  /// How many of the latest commands left without a reply are remembered, so that a reply that
+  /// comes after its reply time is known as theirs (kLateReply).
+  static constexpr std::size_t kRememberedNoReplies = 8;
 
   /// A closed port whose queue holds at most `queue_limit` pieces (at least 1), split with
   /// `limits`.
@@ -47,9 +52,9 @@ class ReceivingPort : public CTarvoPort {
 
   /// Opens the device at the bit rate with the receiver's framing: 8 data bits, no parity, one
   /// stop bit, no flow control. False when it cannot; OpenFailure then says why.
-  bool Open(const std::string& device, std::uint32_t bit_rate);
+  [[nodiscard]] bool Open(const std::string& device, std::uint32_t bit_rate);
   /// Opens with settings of the caller's choosing, for a receiver set up otherwise.
-  bool Open(const _DcdTx& settings);
+  [[nodiscard]] bool Open(const _DcdTx& settings);
   /// One line naming the device and why the last Open failed.
   std::string OpenFailure() const;
   /// Stops the reader thread and closes the device; commands not yet sent are dropped. What the
@@ -58,13 +63,19 @@ class ReceivingPort : public CTarvoPort {
   void Close();
 
   /// Queues a receiver command and sends it at once when no command is waiting for its reply.
+  /// On a port that is not open (its Open failed, or it was closed) and is not waiting for its
+  /// device, the command cannot go out: Take answers it at once with kNoReply.
   void QueueCommand(unsigned char code, const std::string& argument = "");
   /// True while a command sent is waiting for its reply.
   bool CommandPending() const { return pending_.has_value(); }
 
-  /// The next piece, waiting up to `wait` for one. A reply settles the command waiting for it
-  /// and sends the next queued one; so does a reply time that runs out, reported as kNoReply.
-  /// Device loss comes once, as kDeviceLost, after everything received before it.
+  /// The next piece, waiting up to `wait` for one. A reply with the code of the command waiting
+  /// settles it (kReply, command set) and sends the next queued one; so does a reply time that
+  /// runs out, reported as kNoReply. A reply to one of the last kRememberedNoReplies commands
+  /// reported as kNoReply comes as kLateReply with that command's code, once; any other reply
+  /// is kReply with `unsolicited` set and command -1, and settles nothing. Replies carry only a
+  /// code: when a command left without a reply is sent again, a late reply to the first settles
+  /// the second. Device loss comes once, as kDeviceLost, after everything received before it.
   std::optional<ReceivedPiece> Take(std::chrono::milliseconds wait);
 
   /// After the device goes away, Take looks for it under the same name every kLookInterval
@@ -95,11 +106,16 @@ class ReceivingPort : public CTarvoPort {
   };
 
   void SendNextCommand();
+  /// A kNoReply for the queued command at the head, taken off the queue unsent.
+  ReceivedPiece AnswerUnsent();
+  /// Credits a reply by its code: settles the command waiting, or marks it late or unsolicited.
+  void Credit(ReceivedPiece& reply);
   /// Closes the port after its device went away and, when told to, begins looking for it.
   void LoseDevice();
   /// Looks for the device that went away, no more often than kLookInterval, until `until`;
   /// reopens it and returns kDeviceBack once it is back.
   std::optional<ReceivedPiece> LookForDevice(Clock::time_point until);
+  /// Settles the command waiting with the piece and sends the next queued one.
   void Settle(ReceivedPiece& piece);
   /// Reader thread: queues the pieces for the application, dropping the oldest beyond the limit.
   void Deliver(std::vector<ReceivedPiece>& pieces, bool lost);
@@ -116,6 +132,7 @@ class ReceivingPort : public CTarvoPort {
   /// Application thread only.
   bool loss_reported_ = false;
   std::optional<PendingCommand> pending_;
+  std::deque<unsigned char> no_replies_;  ///< codes of the latest commands left without a reply
   std::string device_;
   StreamSplitter::Limits limits_;
   _DcdTx settings_;  ///< as last opened, to reopen the device when it is back

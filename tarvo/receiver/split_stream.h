@@ -12,7 +12,8 @@ namespace tarvo {
 /// the end so nothing it held back is lost. The input is read in blocks: memory stays bounded
 /// by the block and the splitter's limits however long a line runs. False when reading failed
 /// before the end of the input.
-bool SplitStream(std::istream& input, const std::function<void(const ReceivedPiece&)>& take,
-                 StreamSplitter::Limits limits = {});
+[[nodiscard]] bool SplitStream(std::istream& input,
+                               const std::function<void(const ReceivedPiece&)>& take,
+                               StreamSplitter::Limits limits = {});
 
 }  // namespace tarvo

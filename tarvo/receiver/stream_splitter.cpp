@@ -89,6 +89,11 @@ std::string ReceivedPiece::Sentence() const {
   return text + "\r\n";
 }
 
+int ReceivedPiece::ReplyCode() const {
+  if ((kind != kReply && kind != kLateReply) || bytes.size() < kReplyHeader) return -1;
+  return static_cast<unsigned char>(bytes[1]);
+}
+
 void StreamSplitter::Feed(const char* data, std::size_t size, std::vector<ReceivedPiece>& pieces) {
   std::size_t i = 0;
   while (i < size) {

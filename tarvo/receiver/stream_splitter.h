@@ -14,9 +14,12 @@ struct ReceivedPiece {
     kSentence,    ///< an NMEA sentence, "$" or "!" to its line end
     kReply,       ///< a reply frame to a receiver command: "@", code, length, data with its sum
     kNoise,       ///< bytes that formed neither: a line cut short, binary bytes, an overlong line
-    kNoReply,     ///< no reply came to a command within the reply time (receiving port only)
+    kNoReply,     ///< no reply in the reply time, or none can come: the port was not open
     kDeviceLost,  ///< the device went away; nothing more arrives (receiving port only)
     kDeviceBack,  ///< the device that went away is open again (receiving port, ReopenWhenBack)
+    /// A reply frame to a command that was already reported as kNoReply: it came after its
+    /// reply time and settles nothing (receiving port only).
+    kLateReply,
   };
   Kind kind = kNoise;  ///< what the piece is
   /// Exactly the bytes received: a sentence with the line end it came with (none for a last
@@ -26,12 +29,19 @@ struct ReceivedPiece {
   std::string bytes;
   /// When the receiving port got the piece; a splitter used alone leaves it unset.
   std::chrono::system_clock::time_point arrival{};
-  /// kReply and kNoReply: the code of the receiver command the piece settles, -1 for a reply
-  /// no command was waiting for. -1 for the other kinds.
+  /// kReply and kNoReply: the code of the receiver command the piece settles; kLateReply: the
+  /// code of the command it answers. -1 for a reply no command asked for, and for other kinds.
   int command = -1;
+  /// kReply from a receiving port: true when no command asked for the reply, neither the one
+  /// waiting (its code is another) nor one recently left without a reply; command is then -1.
+  /// A splitter used alone credits no reply to a command and leaves this false.
+  bool unsolicited = false;
 
   /// A sentence ended by CR LF whichever line end it came with, as the dispatcher takes it.
   std::string Sentence() const;
+  /// kReply and kLateReply: the command code the frame carries, its second byte. -1 for other
+  /// kinds and for a piece too short to be a frame.
+  int ReplyCode() const;
 };
 
 /// Cuts a receiver's byte stream into sentences, reply frames and noise, whatever blocks the

@@ -33,15 +33,17 @@ class CTarvoPort : public CTTYnew {
   /// corrections), never inside a command frame: both are written under one lock, so this may
   /// be called from another thread than the commands while the port is open. Returns 1 when
   /// the whole frame was written, 0 when the port is closed or stopped taking bytes.
-  int WriteWholeFrame(const unsigned char* frame, int size);
+  [[nodiscard]] int WriteWholeFrame(const unsigned char* frame, int size);
   /// 1 when the last two of length data bytes (low byte first) equal the sum of the four header
   /// bytes and the data bytes before them. The sum does not wrap: one of 65536 or more never
   /// matches. A length below 2 (no sum) or a null pointer gives 0.
-  static int CheckSum(const unsigned char* header, const unsigned char* data, int length);
+  [[nodiscard]] static int CheckSum(const unsigned char* header, const unsigned char* data,
+                                    int length);
   /// Decodes the receiver's time code (minutes since 2000 on a calendar of 31-day months; an
   /// hour after 16 moves the day on). Returns 1; a negative code or a null output gives 0 and
   /// stores nothing.
-  static int GetDateTime(long code, short* year, char* month, char* day, int* dayOfYear);
+  [[nodiscard]] static int GetDateTime(long code, short* year, char* month, char* day,
+                                       int* dayOfYear);
 
   /// Sends the command at the head of the queue, or the rate switch 96 when the queue is empty.
   /// Queues of different lengths are broken: both are emptied and nothing is sent.

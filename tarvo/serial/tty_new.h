@@ -36,29 +36,29 @@ class CTTYnew {
 
   /// Opens and configures the port, starts the reader thread, raises DTR. 0 on failure, and
   /// when already open (then nothing changes).
-  int OpenConnection(_DcdTx* settings, int englishLocale);
+  [[nodiscard]] int OpenConnection(_DcdTx* settings, int englishLocale);
   /// Applies the settings to the open port; 0 when the port rejects them.
-  int SetupConnection(_DcdTx* settings);
+  [[nodiscard]] int SetupConnection(_DcdTx* settings);
   /// Changes only the bit rate of the open port; 0 on failure.
-  int bChangeBaydrate(int rate);
+  [[nodiscard]] int bChangeBaydrate(int rate);
   /// Stops the reader thread, lowers DTR, purges and closes the port. Returns promptly even when
   /// the device has gone away. Waits for a ReadProc running on the reader thread to return; on
   /// the reader thread itself the close is deferred (see above).
   void CloseConnection();
 
   /// Reads what has arrived, up to maximum bytes; 0 when nothing (or not connected).
-  int ReadCommBlock(char* buffer, int maximum);
+  [[nodiscard]] int ReadCommBlock(char* buffer, int maximum);
   /// Writes one byte, waiting at most 1000 ms. 0 when not connected, else 1 (write failures are
   /// not reported; see m_hComm.LastError()).
-  int WriteCommByte(char byte);
+  [[nodiscard]] int WriteCommByte(char byte);
   /// Writes count bytes one at a time, each waiting at most 1000 ms, and stops at the first byte
   /// the port does not take (timed out, failed, device gone; see m_hComm.LastError()): a device
   /// that stopped taking data costs one wait, not one per byte. Returns the count written.
-  int WriteCommBlock(const char* data, int count);
+  [[nodiscard]] int WriteCommBlock(const char* data, int count);
   /// Writes the first count bytes of text up to its first zero byte; a count one past that
   /// sends the zero byte too. A larger count is cut to that; zero or less sends nothing. Stops
   /// as WriteCommBlock does; returns the count written.
-  int SendBlock(const std::string& text, int count);
+  [[nodiscard]] int SendBlock(const std::string& text, int count);
   /// Drains the port into ReadProc, block by block, when connected and flags has bit 4 set.
   /// Sets m_hNotifyDone; returns 0.
   long OnCommNotify(unsigned identifier, long flags);

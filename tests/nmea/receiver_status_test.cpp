@@ -23,7 +23,7 @@ using tarvo::nmea::ReceiverStatus;
 // Cuts the bytes into pieces, as the receiving port does, and gives each to the status.
 void Feed(ReceiverStatus& status, const std::string& bytes) {
   std::istringstream input(bytes);
-  tarvo::SplitStream(input, [&](const ReceivedPiece& piece) { status.Take(piece); });
+  EXPECT_TRUE(tarvo::SplitStream(input, [&](const ReceivedPiece& piece) { status.Take(piece); }));
 }
 
 std::string FileText(const std::string& path) {

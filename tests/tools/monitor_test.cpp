@@ -11,6 +11,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/support/pseudo_terminal.h"
+#include "receiver/support/receiver_pieces.h"
 #include "tools/support/command_run.h"
 #include "tools/support/linked_simulator.h"
 #include "tools/support/running_program.h"
@@ -82,6 +84,40 @@ TEST(Monitor, DecodesTheSimulatedStreamAndGetsReplies) {
   EXPECT_EQ(statuses["framing error"], 0) << monitor.out.Text();
   for (const char* mnemonic : mnemonics) EXPECT_GE(decoded[mnemonic], 5) << mnemonic;
   EXPECT_GT(decoded["GSV"], decoded["GGA"]);  // the sky takes several GSV messages
+}
+
+// A receiver that answers 41 after its reply time, sends a reply nobody asked for, then
+// answers 15 in time: each is printed as what it is, and the run fails for the late one.
+TEST(Monitor, TellsLateAndUnsolicitedRepliesFromReplies) {
+  for (const bool json : {false, true}) {
+    SCOPED_TRACE(json ? "json" : "text");
+    test_support::PseudoTerminal receiver;
+    MonitorSettings settings;
+    settings.port.device = receiver.Name();
+    settings.sends = {"41", "15"};
+    settings.report.json = json;
+    MonitorRun monitor(settings);
+    ASSERT_EQ(receiver.Receive(8, 30000).size(), 8u) << "command 41 did not come";
+    ASSERT_TRUE(monitor.err.WaitFor([](const std::string& text) {
+      return text.find("tarvo monitor: no reply to command 41 within 1.5 s\n") != std::string::npos;
+    })) << monitor.err.Text();
+    ASSERT_EQ(receiver.Receive(8, 30000).size(), 8u) << "command 15 did not come";
+    receiver.Send(test_support::kReply41 + test_support::ReplyTo(30) + test_support::ReplyTo(15));
+    const std::string expected =
+        json ? R"({"class":"reply","status":"late reply","code":41,"length":3})"
+               "\n"
+               R"({"class":"reply","status":"unsolicited reply","code":30,"length":3})"
+               "\n"
+               R"({"class":"reply","status":"reply","code":15,"length":3})"
+               "\n"
+             : "late reply to command 41, after its reply time: 3 bytes, sum good\n"
+               "unsolicited reply, code 30: 3 bytes, sum good\n"
+               "reply to command 15: 3 bytes, sum good\n";
+    EXPECT_TRUE(monitor.out.WaitFor([&](const std::string& text) {
+      return text.find(expected) != std::string::npos;
+    })) << monitor.out.Text();
+    EXPECT_EQ(monitor.Stop(), 1) << "a command went without its reply in time";
+  }
 }
 
 TEST(Monitor, StopsWhenTheDeviceGoesAway) {

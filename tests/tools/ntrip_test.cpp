@@ -186,7 +186,9 @@ TEST(CorrectionsIntoTheReceiver, FramesAndCommandsShareThePortWithoutCuttingEach
   std::thread corrections([&] {
     for (int i = 0; i < kFrames; ++i) {
       ASSERT_EQ(port.WriteWholeFrame(frame.data(), static_cast<int>(frame.size())), 1);
-      if (i == kFrames / 2) port.WriteWholeFrame(corrupt.data(), static_cast<int>(corrupt.size()));
+      if (i == kFrames / 2) {
+        ASSERT_EQ(port.WriteWholeFrame(corrupt.data(), static_cast<int>(corrupt.size())), 1);
+      }
     }
   });
   int replies = 0;
@@ -197,7 +199,9 @@ TEST(CorrectionsIntoTheReceiver, FramesAndCommandsShareThePortWithoutCuttingEach
     while (port.CommandPending() && std::chrono::steady_clock::now() < until) {
       const auto piece = port.Take(std::chrono::milliseconds(100));
       if (!piece) continue;
-      if (piece->kind == tarvo::ReceivedPiece::kReply) ++replies;
+      if (piece->kind == tarvo::ReceivedPiece::kReply ||
+          piece->kind == tarvo::ReceivedPiece::kLateReply)
+        ++replies;
       if (piece->kind == tarvo::ReceivedPiece::kSentence) ++sentences;
     }
   };

@@ -30,19 +30,33 @@ std::optional<Command> ParseCommand(const std::string& send) {
   return Command{static_cast<unsigned char>(code), arguments};
 }
 
-// Reports a command's reply; false for a command the receiver left unanswered.
-bool ReportSettled(std::ostream& out, std::ostream& err, const ReceivedPiece& piece,
-                   const ReportOptions& options) {
+// How a reply stands to the commands sent: "reply" to the command waiting for it, "late reply"
+// to one already reported without a reply, "unsolicited reply" to none.
+const char* ReplyStatus(const ReceivedPiece& piece) {
+  if (piece.kind == ReceivedPiece::kLateReply) return "late reply";
+  return piece.unsolicited ? "unsolicited reply" : "reply";
+}
+
+// Reports a reply frame or a command left without one; false for a command the receiver left
+// unanswered within the reply time.
+bool ReportReply(std::ostream& out, std::ostream& err, const ReceivedPiece& piece,
+                 const ReportOptions& options) {
   if (piece.kind == ReceivedPiece::kNoReply) {
-    err << "tarvo monitor: no reply from the receiver within 1.5 s\n";
+    err << "tarvo monitor: no reply to command " << piece.command << " within 1.5 s\n";
     return false;
   }
-  const int code = static_cast<unsigned char>(piece.bytes[1]);
+  const int code = piece.ReplyCode();
+  const std::size_t length = piece.bytes.size() - 4;
   if (options.json) {
-    out << R"({"class":"reply","status":"reply","code":)" << code << R"(,"length":)"
-        << piece.bytes.size() - 4 << "}\n";
+    out << R"({"class":"reply","status":")" << ReplyStatus(piece) << R"(","code":)" << code
+        << R"(,"length":)" << length << "}\n";
+  } else if (piece.kind == ReceivedPiece::kLateReply) {
+    out << "late reply to command " << code << ", after its reply time: " << length
+        << " bytes, sum good\n";
+  } else if (piece.unsolicited) {
+    out << "unsolicited reply, code " << code << ": " << length << " bytes, sum good\n";
   } else {
-    out << "reply to command " << code << ": " << piece.bytes.size() - 4 << " bytes, sum good\n";
+    out << "reply to command " << code << ": " << length << " bytes, sum good\n";
   }
   return true;
 }
@@ -76,9 +90,10 @@ int RunMonitor(const MonitorSettings& settings, std::ostream& out, std::ostream&
   const auto report = [&](const ReceivedPiece& piece) {
     switch (piece.kind) {
       case ReceivedPiece::kReply:
+      case ReceivedPiece::kLateReply:
       case ReceivedPiece::kNoReply:
         reporter.EndNoiseLine();
-        if (!ReportSettled(out, err, piece, settings.report)) all_answered = false;
+        if (!ReportReply(out, err, piece, settings.report)) all_answered = false;
         break;
       case ReceivedPiece::kDeviceLost:
         reporter.EndNoiseLine();

@@ -108,6 +108,7 @@ void SentenceReporter::Piece(const ReceivedPiece& piece) {
     case ReceivedPiece::kNoise:
       return Noise(piece.bytes);
     case ReceivedPiece::kReply:
+    case ReceivedPiece::kLateReply:
       EndNoiseLine();
       ++per_status_["reply"];
       return;

@@ -125,7 +125,10 @@ void DrawSky(const std::vector<ConstellationStatus>& systems, int top, int botto
 std::string ReplyText(const std::optional<nmea::ReplyStatus>& reply) {
   if (!reply) return "-";
   if (!reply->Length) return Format("none to command %d within 1.5 s", reply->Code);
-  return Format("command %d: %zu bytes", reply->Code, *reply->Length);
+  if (reply->Unsolicited)
+    return Format("unsolicited, code %d: %zu bytes", reply->Code, *reply->Length);
+  return Format("command %d: %zu bytes%s", reply->Code, *reply->Length,
+                reply->Late ? ", late" : "");
 }
 
 void DrawFooter(const nmea::ReceiverStatus& status, const StatusNotes& notes) {

@@ -24,11 +24,12 @@ void ReceiverStatus::Take(const ReceivedPiece& piece) {
       ++noise_pieces_;
       break;
     case ReceivedPiece::kReply:
+    case ReceivedPiece::kLateReply:
       // "@", code, length, the data and the sum, as the splitter took it whole; a piece made
       // otherwise and too short to be one is passed over.
-      if (piece.bytes.size() >= 4)
-        last_reply_ =
-            ReplyStatus{static_cast<unsigned char>(piece.bytes[1]), piece.bytes.size() - 4};
+      if (piece.ReplyCode() >= 0)
+        last_reply_ = ReplyStatus{piece.ReplyCode(), piece.bytes.size() - 4,
+                                  piece.kind == ReceivedPiece::kLateReply, piece.unsolicited};
       break;
     case ReceivedPiece::kNoReply:
       last_reply_ = ReplyStatus{piece.command, std::nullopt};

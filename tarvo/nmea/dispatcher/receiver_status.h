@@ -27,6 +27,8 @@ struct ConstellationStatus {
 struct ReplyStatus {
   int Code = -1;  ///< the command code the reply frame carries; for no reply, the command's
   std::optional<std::size_t> Length;  ///< data bytes of the reply; empty when none came in time
+  bool Late = false;                  ///< the reply came after its command's reply time had run out
+  bool Unsolicited = false;           ///< no command asked for the reply
 };
 
 /// What a status display shows of a receiver, gathered from the pieces a ReceivingPort hands

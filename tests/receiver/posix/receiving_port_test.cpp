@@ -125,32 +125,47 @@ TEST_F(ReceivingPortTest, SendsOneCommandPerReply) {
   EXPECT_EQ(reply->command, 41);
   EXPECT_EQ(CommandsSent(1), std::vector<int>{30});
 
-  terminal.Send(kReply41);  // whatever its code, a whole reply settles the command waiting
+  terminal.Send(test_support::ReplyTo(30));
   reply = Next();
   ASSERT_TRUE(reply);
+  EXPECT_EQ(reply->kind, ReceivedPiece::kReply);
   EXPECT_EQ(reply->command, 30);
   EXPECT_EQ(CommandsSent(1), std::vector<int>{15});
   EXPECT_TRUE(window.Timers().empty());
   platform::InstallMainWindow(nullptr);
 }
 
+// Whether the application polls or waits in one long Take on a silent receiver, the reply
+// time running out wakes it: the kNoReply comes near the reply time, not at the end of a wait.
 TEST_F(ReceivingPortTest, ACommandWithoutReplyIsGivenUpAfterTheReplyTime) {
-  const auto sent = std::chrono::steady_clock::now();
-  port->QueueCommand(41);
-  port->QueueCommand(15);
-  EXPECT_EQ(CommandsSent(1), std::vector<int>{41});
-  terminal.Send(kGga);  // sentences do not settle a command
-  auto piece = Next();
-  ASSERT_TRUE(piece);
-  EXPECT_EQ(piece->kind, ReceivedPiece::kSentence);
-
-  piece = Next();
-  ASSERT_TRUE(piece);
-  EXPECT_EQ(piece->kind, ReceivedPiece::kNoReply);
-  EXPECT_EQ(piece->command, 41);
-  EXPECT_GE(std::chrono::steady_clock::now() - sent, ReceivingPort::kReplyTime);
-  EXPECT_EQ(CommandsSent(1), std::vector<int>{15});
-  EXPECT_TRUE(port->CommandPending());
+  for (const bool one_long_take : {false, true}) {
+    SCOPED_TRACE(one_long_take ? "one long Take" : "Take polled");
+    const auto sent = std::chrono::steady_clock::now();
+    port->QueueCommand(41);
+    port->QueueCommand(15);
+    EXPECT_EQ(CommandsSent(1), std::vector<int>{41});
+    std::optional<ReceivedPiece> piece;
+    if (one_long_take) {
+      piece = port->Take(10s);
+    } else {
+      terminal.Send(kGga);  // sentences do not settle a command
+      piece = Next();
+      ASSERT_TRUE(piece);
+      EXPECT_EQ(piece->kind, ReceivedPiece::kSentence);
+      piece = Next();
+    }
+    ASSERT_TRUE(piece);
+    EXPECT_EQ(piece->kind, ReceivedPiece::kNoReply);
+    EXPECT_EQ(piece->command, 41);
+    EXPECT_GE(std::chrono::steady_clock::now() - sent, ReceivingPort::kReplyTime);
+    EXPECT_LT(std::chrono::steady_clock::now(), sent + 5s);
+    EXPECT_EQ(CommandsSent(1), std::vector<int>{15});
+    EXPECT_TRUE(port->CommandPending());
+    terminal.Send(test_support::ReplyTo(15));  // nothing waits when the next row begins
+    const std::optional<ReceivedPiece> reply = Next();
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->command, 15);
+  }
 }
 
 TEST_F(ReceivingPortTest, ReportsDeviceLossOnceAfterWhatCameBefore) {
@@ -226,6 +241,20 @@ TEST(ReceivingPort, SaysWhyItCannotOpen) {
   ReceivingPort port;
   EXPECT_FALSE(port.Open("/dev/tarvo-no-such-device", 9600));
   EXPECT_EQ(port.OpenFailure(), "cannot open /dev/tarvo-no-such-device: no such device");
+  EXPECT_FALSE(port.Take(10ms));
+
+  // A command that cannot go out is answered at once, not left to wait forever.
+  const auto queued = std::chrono::steady_clock::now();
+  port.QueueCommand(41);
+  port.QueueCommand(15);
+  for (const int code : {41, 15}) {
+    const std::optional<ReceivedPiece> piece = port.Take(10s);
+    ASSERT_TRUE(piece);
+    EXPECT_EQ(piece->kind, ReceivedPiece::kNoReply);
+    EXPECT_EQ(piece->command, code);
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - queued, ReceivingPort::kReplyTime);
+  EXPECT_FALSE(port.CommandPending());
   EXPECT_FALSE(port.Take(10ms));
 }
 

@@ -64,7 +64,7 @@ TEST_F(ReceiverOnComPort, AReplySettlesTheCommandSentAndTheNextGoesOut) {
   const std::optional<ReceivedPiece> reply = Next(ReceivedPiece::kReply);
   ASSERT_TRUE(reply);
   EXPECT_EQ(reply->command, 41);
-  Send(kReply41);
+  Send(test_support::ReplyTo(15));
   const std::optional<ReceivedPiece> second = Next(ReceivedPiece::kReply);
   ASSERT_TRUE(second);
   EXPECT_EQ(second->command, 15);

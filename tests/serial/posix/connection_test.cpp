@@ -170,7 +170,7 @@ TEST_F(ConnectionTest, NotifyWithoutTheCharacterFlagReadsNothing) {
 
 TEST_F(ConnectionTest, WritingOnAClosedConnectionWritesNothing) {
   EXPECT_EQ(connection.WriteCommByte('x'), 0);
-  connection.SendBlock("abc", 3);
+  EXPECT_EQ(connection.SendBlock("abc", 3), 0);
   Open();
   connection.CloseConnection();
   EXPECT_EQ(connection.WriteCommByte('y'), 0);
@@ -485,7 +485,7 @@ TEST(ConnectionDeathTest, DerivedConnectionMustCloseInItsOwnDestructor) {
   EXPECT_DEBUG_DEATH(
       {
         ClosesTooLate connection;
-        connection.OpenConnection(&settings, 1);
+        EXPECT_NE(connection.OpenConnection(&settings, 1), 0);
       },
       "call CloseConnection in its own destructor");
 }
