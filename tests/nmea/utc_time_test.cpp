@@ -138,7 +138,7 @@ TEST(UtcMember, ZdaDatePartsAtTheEndsOfAnInt) {
     EXPECT_EQ(UtcOf(zda), "(absent)");
     ZDA undated;
     ASSERT_EQ(undated.Parse(SentenceOf(Checksummed("$GPZDA,201530,,,,00,00"))), 1);
-    EXPECT_EQ(zda.FixTime.Format("%F %T"), undated.FixTime.Format("%F %T"));
+    EXPECT_EQ(zda.FixTime.Format("%Y-%m-%d %H:%M:%S"), undated.FixTime.Format("%Y-%m-%d %H:%M:%S"));
     CNMEA0183 nmea;
     nmea << line.c_str();
     EXPECT_EQ(nmea.Parse(), 1);
