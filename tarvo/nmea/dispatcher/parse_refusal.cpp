@@ -10,6 +10,8 @@ const char* RefusalText(ParseRefusal refusal) {
       return "no \"$\" first";
     case ParseRefusal::kNoLineEnd:
       return "no CR LF last";
+    case ParseRefusal::kRefusedByFraming:
+      return "refused by the dispatcher's framing test";
     case ParseRefusal::kUnknownType:
       return "no decoder for this sentence type";
     case ParseRefusal::kBadChecksum:  // the decoders' own words for their checksum refusals

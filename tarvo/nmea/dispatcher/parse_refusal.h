@@ -5,6 +5,7 @@ enum class ParseRefusal {
   kNone,               ///< the sentence was taken in (or nothing was parsed yet)
   kNoStartCharacter,   ///< the text does not begin with "$" ("!" for VDM and VDO)
   kNoLineEnd,          ///< the text does not end with CR LF, as a line read by std::getline
+  kRefusedByFraming,   ///< a derived dispatcher's IsGood refused what the base framing takes
   kUnknownType,        ///< no decoder has the sentence's mnemonic
   kBadChecksum,        ///< the checksum after the "*" does not match the sentence
   kMalformedChecksum,  ///< the "*" is not followed by two hexadecimal digits and the line end
