@@ -10,8 +10,6 @@ const char* RefusalText(ParseRefusal refusal) {
       return "no \"$\" first";
     case ParseRefusal::kNoLineEnd:
       return "no CR LF last";
-    case ParseRefusal::kRefusedByFraming:
-      return "refused by the dispatcher's framing test";
     case ParseRefusal::kUnknownType:
       return "no decoder for this sentence type";
     case ParseRefusal::kBadChecksum:  // the decoders' own words for their checksum refusals
@@ -22,6 +20,8 @@ const char* RefusalText(ParseRefusal refusal) {
       return tarvo::nmea::kMissingChecksumMessage;
     case ParseRefusal::kRefusedByDecoder:
       return "refused by its decoder";
+    case ParseRefusal::kRefusedByFraming:
+      return "refused by the dispatcher's framing test";
   }
   return "";
 }

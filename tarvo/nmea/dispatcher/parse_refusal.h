@@ -5,12 +5,14 @@ enum class ParseRefusal {
   kNone,               ///< the sentence was taken in (or nothing was parsed yet)
   kNoStartCharacter,   ///< the text does not begin with "$" ("!" for VDM and VDO)
   kNoLineEnd,          ///< the text does not end with CR LF, as a line read by std::getline
-  kRefusedByFraming,   ///< a derived dispatcher's IsGood refused what the base framing takes
   kUnknownType,        ///< no decoder has the sentence's mnemonic
   kBadChecksum,        ///< the checksum after the "*" does not match the sentence
   kMalformedChecksum,  ///< the "*" is not followed by two hexadecimal digits and the line end
   kMissingChecksum,    ///< no checksum, where the decoder requires one (RMA, RMB, RMC)
   kRefusedByDecoder,   ///< the decoder refused it for another reason
+  /// a derived dispatcher's IsGood refused what the base framing takes; last, so that the
+  /// reasons before it keep their numbers
+  kRefusedByFraming,
 };
 
 /// A short text for the reason: "no \"$\" first", "Invalid Checksum", ...; empty for kNone.
