@@ -2,9 +2,11 @@
 // of every size and at random cuts: each way must give the same frames and counts, and every
 // byte must land in a frame or in the noise count. Every frame, and the input itself taken as a
 // payload, goes through its decoder and the `tarvo rtcm --json` writer, whose output must
-// parse; a message decoded without refusal must come back the same from its own encoding.
+// parse; a message decoded without refusal must come back the same from its own encoding. A
+// reference station's position must lie on the globe: latitude within ±90, longitude ±180.
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -21,6 +23,7 @@
 #include "tarvo/rtcm/frame.h"
 #include "tarvo/rtcm/frame_splitter.h"
 #include "tarvo/rtcm/other_message.h"
+#include "tarvo/rtcm/reference_station.h"
 #include "tools/tarvo/rtcm.h"
 
 namespace {
@@ -68,6 +71,13 @@ void CheckDecoding(std::span<const std::uint8_t> payload) {
   tarvo::fuzz::Check(decoded.message->Length == payload.size(), "a message has another length");
   const std::string line = tarvo::tool::RtcmMessageAsJson(decoded).dump();
   tarvo::fuzz::Check(nlohmann::json::accept(line), "a printed message is not JSON", line);
+
+  if (const auto* station =
+          dynamic_cast<const tarvo::rtcm::ReferenceStation*>(decoded.message.get())) {
+    const tarvo::rtcm::GeodeticPosition position = station->Geodetic();
+    tarvo::fuzz::Check(std::fabs(position.latitude) <= 90 && std::fabs(position.longitude) <= 180,
+                       "a reference station lies off the globe", line);
+  }
 
   const bool decoded_fully = decoded.refusal == tarvo::rtcm::RtcmRefusal::kNone &&
                              !dynamic_cast<const tarvo::rtcm::OtherMessage*>(decoded.message.get());

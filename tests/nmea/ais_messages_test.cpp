@@ -144,6 +144,24 @@ std::vector<MessageCase> MessageCases() {
          EXPECT_EQ(m.Second, 41);
          EXPECT_EQ(m.Radio, 49158);
        }},
+      // Turning to port. gpsdecode -u gives the indicator as -22 (bits 42 to 49, the "r" and
+      // "Q" of the payload: 111010 10); its scaled "turn" of 22 drops the sign. The rate is
+      // (-22 / 4.733) squared with the indicator's sign: -21.6 degrees per minute.
+      {"PositionTurningToPort",
+       {"!AIVDM,1,1,,A,13@b840rQVrf?h`IvbE9`G:d0>`<,0*66"},
+       1,
+       218794000,
+       [](const ais::AisMessage& message) {
+         const auto& m = As<ais::PositionReport>(message);
+         EXPECT_EQ(m.TurnIndicator, -22);
+         EXPECT_EQ(m.Turn, -21.6);
+         EXPECT_EQ(m.Speed, 10.2);
+         ExpectDegrees(m.Longitude, -73.783433);
+         ExpectDegrees(m.Latitude, 45.401740);
+         EXPECT_EQ(m.Course, 246.5);
+         EXPECT_EQ(m.Heading, 229);
+         EXPECT_EQ(m.Second, 22);
+       }},
       // Everything of the motion "not available": speed 1023, lat 91, lon 181, course 3600,
       // heading 511, turn -128.
       {"PositionType3NotAvailable",

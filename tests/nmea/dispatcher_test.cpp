@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -11,6 +12,15 @@
 namespace {
 
 const char* const kGga = "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47\r\n";
+// A line and what Parse says of it.
+struct LineRefusal {
+  std::string text;
+  ParseRefusal refusal;
+};
+
+// Sentences before their checksum trailer.
+const char* const kGgaBody = "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,";
+const char* const kRmcBody = "$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W";
 
 TEST(Dispatcher, FramingIsTestedBeforeAnything) {
   const std::string good = kGga;
@@ -105,16 +115,58 @@ TEST(Dispatcher, SaysWhyASentenceWasRefused) {
   }
 }
 
+// A dispatcher for lines that lost their line end on the way (a log read by std::getline):
+// a "$" first is enough, and none may be longer than NMEA's 82 characters.
+class UnterminatedLineDispatcher : public CNMEA0183 {
+ public:
+  int IsGood() const override {
+    const std::string& text = Sentence.Text;
+    return !text.empty() && text.front() == '$' && text.size() <= 82 ? 1 : 0;
+  }
+};
+
+// Parse asks the derived framing test, not the base one; the checksum trailer is still judged
+// where it must stand, right before CR LF, so a line without CR LF decodes only without one.
+TEST(Dispatcher, AppliesADerivedDispatchersFramingTest) {
+  const std::string gga = kGgaBody;
+  const std::string rmc = kRmcBody;
+  const LineRefusal cases[] = {
+      {gga, ParseRefusal::kNone},
+      {gga + "*47\r\n", ParseRefusal::kNone},
+      {gga + "*47", ParseRefusal::kMalformedChecksum},
+      {gga + "*48", ParseRefusal::kMalformedChecksum},
+      {gga + "*47\n", ParseRefusal::kMalformedChecksum},
+      {rmc, ParseRefusal::kMissingChecksum},  // RMC requires a checksum
+      {"$IIXDR,C,19.5,C,T1,P,1.02,B,P1", ParseRefusal::kNone},
+      {gga.substr(1), ParseRefusal::kNoStartCharacter},
+      {"$GPHBT,30,A,1", ParseRefusal::kUnknownType},
+      // Framed well for the base, too long for this dispatcher.
+      {tarvo_test::Checksummed(gga + std::string(20, ',')), ParseRefusal::kRefusedByFraming},
+  };
+  UnterminatedLineDispatcher nmea;
+  for (const LineRefusal& c : cases) {
+    nmea << c.text.c_str();
+    EXPECT_EQ(nmea.Parse(), c.refusal == ParseRefusal::kNone ? 1 : 0) << c.text;
+    EXPECT_EQ(nmea.LastRefusal(), c.refusal) << c.text;
+  }
+  nmea << gga.c_str();
+  ASSERT_EQ(nmea.Parse(), 1);
+  EXPECT_EQ(nmea.LastDecoder(), &nmea.GGADecoder);
+  EXPECT_EQ(nmea.GGADecoder.SatellitesInUse, 8);
+  EXPECT_DOUBLE_EQ(nmea.GGADecoder.GeoidSeparationMeters, 46.9);
+  EXPECT_EQ(nmea.FramingRefusal(), ParseRefusal::kNoLineEnd);  // the base would refuse it
+  nmea << cases[std::size(cases) - 1].text.c_str();
+  EXPECT_EQ(nmea.Parse(), 0);
+  EXPECT_STREQ(nmea.LastRefusalText(), "refused by the dispatcher's framing test");
+}
+
 // The dispatcher judges the checksum trailer itself, whatever the decoder: "*", exactly two
 // hexadecimal digits of either case, then CR LF. Decoders without a checksum guard of their
 // own (XDR, RTE, ASD, proprietary) are covered too.
 TEST(Dispatcher, RefusesADamagedChecksumTrailerWhateverTheDecoder) {
-  const std::string gga = "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,";
-  const std::string rmc = "$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W";
-  struct Case {
-    std::string text;
-    ParseRefusal refusal;
-  } cases[] = {
+  const std::string gga = kGgaBody;
+  const std::string rmc = kRmcBody;
+  const LineRefusal cases[] = {
       // A lost line end glues two sentences: the first "*" is not followed by the line end.
       {gga + "*47" + rmc + "*6A\r\n", ParseRefusal::kMalformedChecksum},
       {gga + "*4\r\n", ParseRefusal::kMalformedChecksum},
@@ -138,7 +190,7 @@ TEST(Dispatcher, RefusesADamagedChecksumTrailerWhateverTheDecoder) {
       {"$PGRME,15.0,M,45.0,M,25.0,M*1c\r\n", ParseRefusal::kNone},
       {"!AIVDM,1,1,,B,177KQJ5000G?tO`K>RA1wUbN0TKH,0*5D\r\n", ParseRefusal::kBadChecksum},
   };
-  for (const Case& c : cases) {
+  for (const LineRefusal& c : cases) {
     CNMEA0183 nmea;
     nmea << "$IIXDR,C,19.5,C,T1,P,1.02,B,P1*56\r\n";
     ASSERT_EQ(nmea.Parse(), 1);

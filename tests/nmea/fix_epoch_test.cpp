@@ -53,6 +53,7 @@ TEST(FixEpochTest, SurveyLogGivesOneFixPerSecondWithEverySentenceOfIt) {
                        "2026-12-15T09:30:03Z", "2026-12-15T09:30:04Z", "2026-12-15T09:30:05Z",
                        "2026-12-15T09:30:06Z", "2026-12-15T09:30:07Z", "2026-12-15T09:30:09Z",
                        "2025-01-01T15:45:12Z", "2024-02-29T23:59:59Z"}));
+  ASSERT_EQ(fixes.size(), 11u);
 
   // The first epoch: GGA has no date yet, RMC gives it; GSA, GSV, VTG, ZDA and GLL join.
   const Fix& first = fixes.front();
@@ -60,6 +61,7 @@ TEST(FixEpochTest, SurveyLogGivesOneFixPerSecondWithEverySentenceOfIt) {
             (std::vector<std::string>{"GGA", "RMC", "GSA", "GSV", "VTG", "ZDA", "GLL"}));
   EXPECT_EQ(first.Talkers, (std::vector<std::string>{"GP"}));
   EXPECT_EQ(first.TimeOfDay, std::chrono::hours(9) + std::chrono::minutes(30));
+  ASSERT_TRUE(first.Latitude && first.Longitude && first.SpeedMetersPerSecond);
   EXPECT_NEAR(*first.Latitude, 61.0 + 29.8421 / 60, 1e-9);
   EXPECT_NEAR(*first.Longitude, 23.0 + 45.6124 / 60, 1e-9);
   EXPECT_EQ(first.AltitudeMeters, 142.0);
@@ -84,6 +86,7 @@ TEST(FixEpochTest, SurveyLogGivesOneFixPerSecondWithEverySentenceOfIt) {
   EXPECT_FALSE(fixes[8].SpeedMetersPerSecond);
   // South and west are negative. The GGA's date, taken from the stream, is a day and more
   // behind; the RMC of the epoch gives the right one (above).
+  ASSERT_TRUE(fixes[9].Latitude && fixes[9].Longitude);
   EXPECT_NEAR(*fixes[9].Latitude, -(33.0 + 2.4417 / 60), 1e-9);
   EXPECT_NEAR(*fixes[9].Longitude, -(71.0 + 37.8265 / 60), 1e-9);
 }
@@ -149,6 +152,7 @@ TEST(FixEpochTest, GstAndGsaMergeAndRepeatsEndAnEpoch) {
   EXPECT_EQ(fixes[1].Sentences, (std::vector<std::string>{"VTG"}));
   EXPECT_EQ(fixes[2].Sentences, (std::vector<std::string>{"VTG"}));
   EXPECT_FALSE(fixes[2].TrackDegreesTrue);
+  ASSERT_TRUE(fixes[2].SpeedMetersPerSecond);
   EXPECT_NEAR(*fixes[2].SpeedMetersPerSecond, 10.0, 1e-12);  // from km/h when knots are absent
 
   const std::vector<Fix> gsa_only = FixesOf({

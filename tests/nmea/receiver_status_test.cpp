@@ -50,6 +50,7 @@ TEST(ReceiverStatus, ShowsTheEndOfAMultiSystemLog) {
 
   ASSERT_TRUE(status.LatestFix());
   EXPECT_EQ(status.LatestFix()->Quality, 5);  // rtk float
+  ASSERT_TRUE(status.LatestFix()->Latitude);
   EXPECT_NEAR(*status.LatestFix()->Latitude, 47.285240, 1e-6);
   const std::vector<ConstellationStatus> systems = status.Constellations();
   ASSERT_EQ(systems.size(), 3u);
@@ -91,6 +92,7 @@ TEST(ReceiverStatus, UsedSatellitesAreThoseOfTheLatestGsaRun) {
        "$GNGGA,100001.00,6129.8421,N,02345.6124,E,4,04,0.8,142.0,M,18.6,M,,*71\r\n"
        "$GNGSA,A,3,05,65,,,,,,,,,,,1.6,0.8,1.4*20\r\n");
   systems = status.Constellations();
+  ASSERT_EQ(systems.size(), 2u);
   EXPECT_EQ(SatellitesOf(systems[1]), "5:46:u 7:-:-");
   EXPECT_EQ(systems[0].Used, 1);
 }

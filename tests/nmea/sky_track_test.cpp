@@ -95,7 +95,7 @@ TEST(SkyTrack, PathsFollowSatellitesWithinBounds) {
   Feed(nmea, sky, bodies);
   const std::vector<SkyPosition>& points = sky.Paths()[0].Points;
   EXPECT_LE(points.size(), SkyTrack::kMaxPointsPerPath);
-  EXPECT_GT(points.size(), SkyTrack::kMaxPointsPerPath / 4);
+  ASSERT_GT(points.size(), SkyTrack::kMaxPointsPerPath / 4);
   EXPECT_EQ(points.front(), (SkyPosition{10, 100}));
   EXPECT_EQ(points.back(), (SkyPosition{(moves - 1) % 90, (moves - 1) % 360}));
 }

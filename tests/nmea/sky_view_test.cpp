@@ -81,8 +81,10 @@ TEST(SkyView, GathersEveryConstellationAndSignalOverACycleOfAnyLength) {
             (std::vector<std::string>{galileo_e5b, galileo_e1, glonass, gps_l1, gps_l2}));
 
   // Every satellite carries its system and signal; the signal id is never a satellite.
+  ASSERT_EQ(nmea.SkyView().size(), 5u);
   const SatelliteView& view = nmea.SkyView()[2];
   EXPECT_EQ(view.SatellitesInView, 14);
+  ASSERT_EQ(view.Satellites.size(), 14u);
   EXPECT_EQ(view.Satellites[13].System, "GLONASS");
   EXPECT_EQ(view.Satellites[13].SignalId, 1);
   EXPECT_EQ(nmea.GSVDecoder.SignalId, 2);

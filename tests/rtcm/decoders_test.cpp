@@ -26,7 +26,8 @@ const Message& Decoded(const Bytes& payload, DecodedMessage& decoded) {
   EXPECT_EQ(decoded.refusal, RtcmRefusal::kNone) << RtcmRefusalText(decoded.refusal);
   const auto* message = dynamic_cast<const Message*>(decoded.message.get());
   if (!message) {
-    ADD_FAILURE() << "decoded as another type: " << decoded.message->PlainEnglish();
+    ADD_FAILURE() << "decoded as another type: "
+                  << (decoded.message ? decoded.message->PlainEnglish() : "no message");
     static const Message empty;
     return empty;
   }
@@ -180,17 +181,20 @@ TEST(MsmHeader, DecodesTheConstellationEpochAndMasks) {
 TEST(OtherMessage, KeepsNumberLengthAndStationWhereTheTypeHasOne) {
   DecodedMessage observations = DecodeMessage(FirstPayload("gpsd-rtcm3.bndm.log", 1004));
   EXPECT_EQ(observations.refusal, RtcmRefusal::kNone);
+  ASSERT_NE(observations.message, nullptr);
   EXPECT_EQ(observations.message->MessageNumber, 1004);
   EXPECT_TRUE(observations.message->HasStationId());
   EXPECT_EQ(observations.message->StationId, 278);
   EXPECT_EQ(observations.message->Length, 149u);
 
   DecodedMessage ephemeris = DecodeMessage(FirstPayload("gpsd-rtcm3.2.log", 1019));
+  ASSERT_NE(ephemeris.message, nullptr);
   EXPECT_EQ(ephemeris.message->MessageNumber, 1019);
   EXPECT_FALSE(ephemeris.message->HasStationId());
   EXPECT_EQ(ephemeris.message->Encode(), FirstPayload("gpsd-rtcm3.2.log", 1019));
 
   DecodedMessage proprietary = DecodeMessage(FirstPayload("gpsd-ublox-zed-f9t-rtcm3.log", 4072));
+  ASSERT_NE(proprietary.message, nullptr);
   EXPECT_FALSE(proprietary.message->HasStationId());
 }
 

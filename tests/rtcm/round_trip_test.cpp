@@ -63,6 +63,7 @@ void ExpectRoundTrip(RtcmMessage& message) {
     ASSERT_EQ(split.payloads.size(), 1u);
     const DecodedMessage decoded = DecodeMessage(split.payloads[0]);
     ASSERT_EQ(decoded.refusal, RtcmRefusal::kNone);
+    ASSERT_NE(decoded.message, nullptr);
     const RtcmMessage& decoded_message = *decoded.message;
     EXPECT_EQ(typeid(decoded_message), typeid(message));
     EXPECT_EQ(decoded.message->Length, payload.size());
@@ -270,6 +271,7 @@ TEST(Refusal, TruncatedAndMalformedPayloadsAreRefused) {
   for (const Case& test : cases) {
     const DecodedMessage decoded = DecodeMessage(test.payload);
     EXPECT_EQ(decoded.refusal, test.refusal) << test.name;
+    ASSERT_NE(decoded.message, nullptr) << test.name;
     EXPECT_EQ(decoded.message->Length, test.payload.size()) << test.name;
   }
 }
@@ -297,6 +299,7 @@ TEST(ReadableText, ReplacesEachByteOfInvalidUtf8) {
   text.Text = "\xFF\xFE";
   const DecodedMessage decoded = DecodeMessage(text.Encode());
   ASSERT_EQ(decoded.refusal, RtcmRefusal::kNone);
+  ASSERT_NE(decoded.message, nullptr);
   EXPECT_EQ(dynamic_cast<const TextMessage&>(*decoded.message).Text, "\xFF\xFE");
   EXPECT_NE(decoded.message->PlainEnglish().find(replacement + replacement), std::string::npos);
 }

@@ -185,7 +185,7 @@ TEST_F(ToolTest, JsonStatisticsEndTheStreamAndCountEveryLine) {
     EXPECT_TRUE(objects.back().is_object()) << line;
   }
   ASSERT_FALSE(objects.empty());
-  const Json& stats = objects.back();
+  Json& stats = objects.back();
   EXPECT_EQ(stats["class"], "stats");
   EXPECT_EQ(stats["lines"]["comment"], comments);
   EXPECT_EQ(stats["lines"]["blank"], blanks);

@@ -18,6 +18,8 @@
 
 namespace {
 
+// Objects are looked up without const: a member that is missing reads as null and fails its
+// check, where a const look-up would end the whole program.
 using Json = nlohmann::json;
 using tarvo::tool::DecodeSettings;
 using tarvo::tool::ReportOptions;
@@ -36,7 +38,7 @@ std::vector<Json> DecodeAsJson(const std::string& input, bool write = false) {
 }
 
 TEST(DecodeCommand, JsonObjectsPerSentence) {
-  const std::vector<Json> objects = DecodeAsJson(
+  std::vector<Json> objects = DecodeAsJson(
       "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47\r\n"
       "\r\n"
       "not a sentence\n"
@@ -44,14 +46,14 @@ TEST(DecodeCommand, JsonObjectsPerSentence) {
       "$GPXYZ,1,2*00\n");
   ASSERT_EQ(objects.size(), 3u);
 
-  const Json& gga = objects[0];
+  Json& gga = objects[0];
   EXPECT_EQ(gga["address"], "GPGGA");
   EXPECT_EQ(gga["mnemonic"], "GGA");
   EXPECT_EQ(gga["status"], "decoded");
   EXPECT_EQ(gga["members"]["UtcText"], "123519");
   EXPECT_EQ(gga["members"]["SatellitesInUse"], 8);
   EXPECT_DOUBLE_EQ(gga["members"]["AltitudeMeters"].get<double>(), 545.4);
-  const Json& latitude = gga["members"]["Position"]["latitude"];
+  Json& latitude = gga["members"]["Position"]["latitude"];
   EXPECT_DOUBLE_EQ(latitude["nmea"].get<double>(), 4807.038);
   EXPECT_EQ(latitude["hemisphere"], "N");
   EXPECT_NEAR(latitude["degrees"].get<double>(), 48.1173, 1e-9);
@@ -84,9 +86,9 @@ TEST(DecodeCommand, JsonDegreesAreNegativeSouthAndWest) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
-    const std::vector<Json> objects = DecodeAsJson(std::string(c.line) + "\r\n");
+    std::vector<Json> objects = DecodeAsJson(std::string(c.line) + "\r\n");
     ASSERT_EQ(objects.size(), 1u);
-    const Json& position = objects[0]["members"]["Position"];
+    Json& position = objects[0]["members"]["Position"];
     EXPECT_NEAR(position["latitude"]["degrees"].get<double>(), c.latitude, 1e-9);
     EXPECT_NEAR(position["longitude"]["degrees"].get<double>(), c.longitude, 1e-9);
     EXPECT_GT(position["latitude"]["nmea"].get<double>(), 0.0);  // the field as it was sent
@@ -122,9 +124,9 @@ class DecodeFileTest : public test_support::TempFolderTest {
   }
 };
 
-std::vector<std::string> Statuses(const std::vector<Json>& objects) {
+std::vector<std::string> Statuses(std::vector<Json> objects) {
   std::vector<std::string> statuses;
-  for (const Json& object : objects)
+  for (Json& object : objects)
     statuses.push_back(object.value("mnemonic", "") + " " + object["status"].get<std::string>());
   return statuses;
 }
@@ -205,7 +207,7 @@ TEST_F(DecodeFileTest, AHugeLineCostsNoMoreMemoryThanASmallFile) {
 }
 
 TEST(DecodeCommand, BinaryBytesInALineAreAFramingError) {
-  const std::vector<Json> objects = DecodeAsJson(std::string("$GPGGA,1\x01\xff,2*00\n"));
+  std::vector<Json> objects = DecodeAsJson(std::string("$GPGGA,1\x01\xff,2*00\n"));
   ASSERT_EQ(objects.size(), 1u);
   EXPECT_EQ(objects[0]["status"], "framing error");
 }
@@ -251,10 +253,10 @@ TEST(DecodeCommand, ModernReceiversLogDecodesWhole) {
   std::istringstream lines(log);
   for (std::string line; std::getline(lines, line);)
     if (!line.empty() && (line[0] == '$' || line[0] == '!')) ++sentence_lines;
-  const std::vector<Json> objects = DecodeAsJson(log);
+  std::vector<Json> objects = DecodeAsJson(log);
   ASSERT_EQ(objects.size(), static_cast<std::size_t>(sentence_lines));
   std::set<std::string> types;
-  for (const Json& object : objects) {
+  for (Json& object : objects) {
     EXPECT_EQ(object["status"], "decoded") << object.dump();
     types.insert(object["mnemonic"].get<std::string>());
   }
@@ -264,7 +266,7 @@ TEST(DecodeCommand, ModernReceiversLogDecodesWhole) {
   }
 
   const auto first = [&](const std::string& address) {
-    for (const Json& object : objects)
+    for (Json& object : objects)
       if (object["address"] == address) return object;
     return Json();
   };
@@ -278,7 +280,7 @@ TEST(DecodeCommand, ModernReceiversLogDecodesWhole) {
 
   // The last GSV of each cycle carries its talker's completed view.
   std::vector<Json> views;
-  for (const Json& object : objects)
+  for (Json& object : objects)
     if (object.contains("satellites")) views.push_back(object);
   ASSERT_EQ(views.size(), 3u);  // GP, GL and GA; the GP cycle that starts at message 3 is none
   EXPECT_EQ(views[1]["address"], "GLGSV");
@@ -292,14 +294,14 @@ TEST(DecodeCommand, ModernReceiversLogDecodesWhole) {
 // Beside the raw members, the stable keys of what a sentence says of the fix; enumerations as
 // words; GSV's satellites only those its message carried.
 TEST(DecodeCommand, StableKeysWordsAndCarriedSatellites) {
-  const std::vector<Json> objects = DecodeAsJson(
+  std::vector<Json> objects = DecodeAsJson(
       "$GPRMC,154512.00,A,3302.4417,S,07137.8265,W,0.15,212.4,010125,1.3,E,A*07\r\n"
       "$GPGSV,3,1,11,02,45,093,44,05,62,178,47,07,12,034,36,13,71,246,48*70\r\n"
       "$GPGSV,3,3,11,29,54,210,46,30,03,355,,31,05,272,*41\r\n"
       "$GPGGA,172814.0,3723.46587704,N,12202.26957864,W,2,6,1.2,18.893,M,-25.669,M,2.0,0031*4F"
       "\r\n");
   ASSERT_EQ(objects.size(), 4u);
-  const Json& rmc = objects[0];
+  Json& rmc = objects[0];
   EXPECT_EQ(rmc["class"], "sentence");
   EXPECT_EQ(rmc["members"]["Status"], true);
   EXPECT_EQ(rmc["members"]["VariationDirection"], "east");
@@ -313,13 +315,13 @@ TEST(DecodeCommand, StableKeysWordsAndCarriedSatellites) {
   EXPECT_FALSE(rmc.contains("alt"));  // left out, not null: RMC has none
 
   EXPECT_EQ(objects[1]["members"]["Satellites"].size(), 4u);
-  const Json& last = objects[2]["members"]["Satellites"];
+  Json& last = objects[2]["members"]["Satellites"];
   ASSERT_EQ(last.size(), 3u);  // message 3 carried three, not the thirteen slots
   EXPECT_EQ(last[0]["Number"], 29);
   EXPECT_TRUE(last[1]["SignalToNoise"].is_null());
   EXPECT_EQ(objects[2]["satellites_in_view"], 11);
 
-  const Json& gga = objects[3];
+  Json& gga = objects[3];
   EXPECT_EQ(gga["quality"], "dgps");
   EXPECT_EQ(gga["alt"], 18.893);
   EXPECT_EQ(gga["satellites_used"], 6);
@@ -374,11 +376,11 @@ TEST_F(DecodeFileTest, FixesReportOneEpochEach) {
   const std::string log = TARVO_SOURCE_DIR "/data/survey_point.nmea";
   const Decoded json = Decode({log}, ReportOptions{.json = true, .stats = true, .fixes = true});
   ASSERT_EQ(json.status, 0) << json.err;
-  const std::vector<Json> objects = ObjectsOf(json.out);
+  std::vector<Json> objects = ObjectsOf(json.out);
   ASSERT_EQ(objects.size(), 11u + 1);  // eleven epochs (09:30:08 has none), then the counts
   EXPECT_EQ(objects.back()["class"], "stats");
   EXPECT_EQ(objects.back()["lines"]["decoded"], 55);
-  const Json& first = objects.front();
+  Json& first = objects.front();
   EXPECT_EQ(first["class"], "fix");
   EXPECT_EQ(first["sentences"], Json::parse(R"(["GGA","RMC","GSA","GSV","VTG","ZDA","GLL"])"));
   EXPECT_EQ(first["utc"], "2026-12-15T09:30:00Z");
@@ -409,21 +411,21 @@ TEST(DecodeCommand, WrittenSentencesDecodeToTheSameMembers) {
   std::stringstream content;
   content << log.rdbuf();
 
-  const std::vector<Json> first = DecodeAsJson(content.str(), /*write=*/true);
+  std::vector<Json> first = DecodeAsJson(content.str(), /*write=*/true);
   std::string rewritten;
   int decoded = 0;
-  for (const Json& object : first) {
+  for (Json& object : first) {
     if (object["status"] != "decoded") continue;
     ++decoded;
     rewritten += object["written"].get<std::string>() + "\n";
   }
   ASSERT_GT(decoded, 0);
-  const std::vector<Json> second = DecodeAsJson(rewritten);
+  std::vector<Json> second = DecodeAsJson(rewritten);
   ASSERT_EQ(second.size(), static_cast<std::size_t>(decoded));
   std::size_t index = 0;
-  for (const Json& object : first) {
+  for (Json& object : first) {
     if (object["status"] != "decoded") continue;
-    const Json& again = second[index++];
+    Json& again = second[index++];
     EXPECT_EQ(again["status"], "decoded") << object["written"];
     EXPECT_EQ(again["mnemonic"], object["mnemonic"]);
     EXPECT_EQ(again["members"], object["members"]) << object["written"];
@@ -435,7 +437,7 @@ TEST(DecodeCommand, WrittenSentencesDecodeToTheSameMembers) {
 // The line that completes an AIS message carries the message, named as AIS tools name its
 // fields; the fragment before it carries none, and a payload that cannot be a message says why.
 TEST(DecodeCommand, AisMessageOnTheLineThatCompletesIt) {
-  const std::vector<Json> objects = DecodeAsJson(
+  std::vector<Json> objects = DecodeAsJson(
       "!AIVDM,2,1,1,A,55?MbV02;H;s<HtKR20EHE:0@T4@Dn2222222216L961O5Gf0NSQEp6ClRp8,0*1C\n"
       "!AIVDM,2,2,1,A,88888888880,2*25\n"
       "!AIVDM,1,1,,A,15RTgt0PAso;90TKcjM8h6g208CQ,0*4A\n"
@@ -443,7 +445,7 @@ TEST(DecodeCommand, AisMessageOnTheLineThatCompletesIt) {
   ASSERT_EQ(objects.size(), 4u);
   EXPECT_FALSE(objects[0].contains("ais"));
 
-  const Json& voyage = objects[1]["ais"];
+  Json& voyage = objects[1]["ais"];
   EXPECT_EQ(voyage["type"], 5);
   EXPECT_EQ(voyage["mmsi"], 351759000);
   EXPECT_EQ(voyage["shipname"], "EVER DIADEM");
@@ -452,7 +454,7 @@ TEST(DecodeCommand, AisMessageOnTheLineThatCompletesIt) {
   EXPECT_DOUBLE_EQ(voyage["draught"].get<double>(), 12.2);
   EXPECT_EQ(voyage["to_bow"].get<int>() + voyage["to_stern"].get<int>(), 295);
 
-  const Json& position = objects[2]["ais"];
+  Json& position = objects[2]["ais"];
   EXPECT_EQ(position["status"], 0);
   EXPECT_NEAR(position["lat"].get<double>(), 48.381633, 1e-6);
   EXPECT_NEAR(position["lon"].get<double>(), -123.395383, 1e-6);

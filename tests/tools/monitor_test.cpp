@@ -71,7 +71,7 @@ TEST(Monitor, DecodesTheSimulatedStreamAndGetsReplies) {
   std::istringstream lines(monitor.out.Text());
   std::string line;
   while (std::getline(lines, line)) {
-    const auto json = nlohmann::json::parse(line);
+    auto json = nlohmann::json::parse(line);
     const std::string status = json["status"];
     // Only the line the monitor opened in the middle of may come as noise.
     if (status != "framing error" || !statuses.empty()) ++statuses[status];

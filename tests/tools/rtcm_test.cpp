@@ -16,6 +16,8 @@
 
 namespace {
 
+// Objects are looked up without const: a member that is missing reads as null and fails its
+// check, where a const look-up would end the whole program.
 using Json = nlohmann::json;
 using tarvo::tool::RtcmSettings;
 
@@ -46,10 +48,10 @@ std::vector<Json> Objects(const std::string& text) {
 TEST(RtcmCommand, JsonNamesTheFieldsAsRtcmToolsDo) {
   const Listed listed = List(DataFile("gpsd-rtcm3.log"), true, false);
   ASSERT_EQ(listed.status, 0) << listed.err;
-  const std::vector<Json> objects = Objects(listed.out);
+  std::vector<Json> objects = Objects(listed.out);
   ASSERT_EQ(objects.size(), 2u);
 
-  const Json& text = objects[0];
+  Json& text = objects[0];
   EXPECT_EQ(text["type"], 1029);
   EXPECT_EQ(text["length"], 39);
   EXPECT_EQ(text["station_id"], 23);
@@ -60,7 +62,7 @@ TEST(RtcmCommand, JsonNamesTheFieldsAsRtcmToolsDo) {
   EXPECT_EQ(text["msg"],
             "UTF-8 \xD0\xBF\xD1\x80\xD0\xBE\xD0\xB2\xD0\xB5\xD1\x80\xD0\xBA\xD0\xB0 w\xC3\xB6rter");
 
-  const Json& station = objects[1];
+  Json& station = objects[1];
   EXPECT_EQ(station["type"], 1005);
   EXPECT_EQ(station["length"], 19);
   EXPECT_EQ(station["station_id"], 2003);
@@ -75,9 +77,9 @@ TEST(RtcmCommand, JsonNamesTheFieldsAsRtcmToolsDo) {
   EXPECT_NEAR(station["height"].get<double>(), 114.561, 1e-3);
   EXPECT_FALSE(station["text"].get<std::string>().empty());
 
-  const std::vector<Json> bndm = Objects(List(DataFile("gpsd-rtcm3.bndm.log"), true, false).out);
+  std::vector<Json> bndm = Objects(List(DataFile("gpsd-rtcm3.bndm.log"), true, false).out);
   bool saw_receiver = false;
-  for (const Json& object : bndm) {
+  for (Json& object : bndm) {
     if (object["type"] == 1006) {
       EXPECT_EQ(object["h"], 0.0);
     }
@@ -145,7 +147,7 @@ TEST_F(RtcmFileTest, CountsBadFramesAndRefusalsAndReportsAMissingFile) {
             std::string::npos)
       << text.err;
 
-  const std::vector<Json> json = Objects(List(path, true, true).out);
+  std::vector<Json> json = Objects(List(path, true, true).out);
   ASSERT_EQ(json.size(), 2u);
   EXPECT_EQ(json[0]["type"], 1005);
   EXPECT_EQ(json[0]["refused"], "the payload ends before the message's fields do");

@@ -89,16 +89,16 @@ TEST_F(TrackTest, GpxFollowsTheSchema) {
 TEST_F(TrackTest, GeoJsonIsLongitudeFirst) {
   const Finished run = Track(kSurveyLog, "geojson");
   ASSERT_EQ(run.status, 0) << run.err;
-  const nlohmann::json collection = nlohmann::json::parse(run.out);
+  nlohmann::json collection = nlohmann::json::parse(run.out);
   EXPECT_EQ(collection["type"], "FeatureCollection");
   std::vector<nlohmann::json> points;
   nlohmann::json line;
-  for (const nlohmann::json& feature : collection["features"]) {
+  for (nlohmann::json& feature : collection["features"]) {
     if (feature["geometry"]["type"] == "Point") points.push_back(feature);
     if (feature["geometry"]["type"] == "LineString") line = feature["geometry"];
   }
   ASSERT_EQ(points.size(), 11u);
-  const nlohmann::json& first = points[0]["geometry"]["coordinates"];
+  nlohmann::json& first = points[0]["geometry"]["coordinates"];
   ASSERT_EQ(first.size(), 3u);
   EXPECT_NEAR(first[0].get<double>(), 23.760206667, 1e-9);  // longitude
   EXPECT_NEAR(first[1].get<double>(), 61.497368333, 1e-9);  // latitude
@@ -107,7 +107,7 @@ TEST_F(TrackTest, GeoJsonIsLongitudeFirst) {
   EXPECT_EQ(points[0]["properties"]["quality"], "gps");
   EXPECT_EQ(points[0]["properties"]["satellites"], 9);
   EXPECT_EQ(points[0]["properties"]["hdop"], 0.8);
-  const nlohmann::json& chile = points[9]["geometry"]["coordinates"];
+  nlohmann::json& chile = points[9]["geometry"]["coordinates"];
   EXPECT_LT(chile[0].get<double>(), -71.0);
   EXPECT_LT(chile[1].get<double>(), -33.0);
   ASSERT_TRUE(line.is_object());

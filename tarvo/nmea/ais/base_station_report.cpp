@@ -8,12 +8,12 @@ namespace tarvo::nmea::ais {
 const BitFieldTable<BaseStationReport>& BaseStationReport::Fields() {
   using R = BaseStationReport;
   static const BitFieldTable<R> table{
-      Unsigned("year", 38, 14, 0, &R::Year),
-      Unsigned("month", 52, 4, 0, &R::Month),
-      Unsigned("day", 56, 5, 0, &R::Day),
-      Unsigned("hour", 61, 5, 24, &R::Hour),
-      Unsigned("minute", 66, 6, 60, &R::Minute),
-      Unsigned("second", 72, 6, 60, &R::Second),
+      Unsigned("year", 38, 14, {1, 9999}, &R::Year),
+      Unsigned("month", 52, 4, {1, 12}, &R::Month),
+      Unsigned("day", 56, 5, {1, 31}, &R::Day),
+      Unsigned("hour", 61, 5, {0, 23}, &R::Hour),
+      Unsigned("minute", 66, 6, {0, 59}, &R::Minute),
+      Unsigned("second", 72, 6, {0, 59}, &R::Second),
       Flag("accuracy", 78, &R::Accuracy),
       Degrees("lon", 79, 28, 600000, 180, &R::Longitude),
       Degrees("lat", 107, 27, 600000, 90, &R::Latitude),

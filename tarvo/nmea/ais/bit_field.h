@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <optional>
 #include <string>
 #include <variant>
@@ -12,8 +13,18 @@
 
 namespace tarvo::nmea::ais {
 
+/// The raw values a row's bits hold as a value, both ends included. Any other raw value reads
+/// as absent: the codes AIS reserves for "not available" lie outside, and so do the codes it
+/// leaves unused, so that no member ever holds a value beyond its documented range.
+struct RawRange {
+  long long least = std::numeric_limits<long long>::min();
+  long long most = std::numeric_limits<long long>::max();
+
+  bool Holds(long long raw) const { return raw >= least && raw <= most; }
+};
+
 /// One row of a message type's bit table: the member, the name AIS tools give it, where its
-/// bits are and how they read. "Not available" values read as an empty optional.
+/// bits are and how they read. A raw value outside the row's range reads as an empty optional.
 template <class Message>
 class BitField {
  public:
@@ -25,21 +36,18 @@ class BitField {
     kUnsigned,  ///< the bits as they stand
     kSigned,    ///< two's complement
     kScaled,    ///< unsigned, divided by `divisor`
-    kDegrees,   ///< signed, divided by `divisor`; beyond `limit` degrees is not available
-    kTurnRate,  ///< the rate-of-turn indicator as degrees per minute
+    kDegrees,   ///< signed, divided by `divisor`
+    kTurnRate,  ///< the signed rate-of-turn indicator as degrees per minute
     kText,      ///< six-bit characters, `width` bits of them
   };
 
-  const char* name;   ///< the name AIS tools give the field, such as "mmsi" or "lat"
-  std::size_t start;  ///< the field's first bit, counted from 0
-  int width;          ///< how many bits the field takes
-  Reading reading;    ///< how the bits read
-  Member member;      ///< the member the value goes to
-  long long not_available = kNothing;  ///< the raw value AIS reserves for "not available"
-  double divisor = 1;                  ///< what a scaled or degrees value is divided by
-  double limit = 0;                    ///< for kDegrees: the most degrees that are a value
-
-  static constexpr long long kNothing = -(1LL << 40);  ///< no raw value means "not available"
+  const char* name;    ///< the name AIS tools give the field, such as "mmsi" or "lat"
+  std::size_t start;   ///< the field's first bit, counted from 0
+  int width;           ///< how many bits the field takes
+  Reading reading;     ///< how the bits read
+  Member member;       ///< the member the value goes to
+  RawRange range;      ///< the raw values that are values, for an optional member
+  double divisor = 1;  ///< what a scaled or degrees value is divided by
 
   /// A number that a shortened payload does not hold whole keeps its default (not available);
   /// a text takes the characters it holds.
@@ -64,22 +72,18 @@ class BitField {
   void Store(const PayloadBits& bits, bool& value) const { value = bits.Unsigned(start, 1) != 0; }
   void Store(const PayloadBits& bits, std::optional<int>& value) const {
     const long long raw = Raw(bits);
-    value = raw == not_available ? std::nullopt : std::optional<int>(static_cast<int>(raw));
+    value = range.Holds(raw) ? std::optional<int>(static_cast<int>(raw)) : std::nullopt;
   }
   void Store(const PayloadBits& bits, std::optional<double>& value) const {
     const long long raw = Raw(bits);
     value.reset();
-    if (raw == not_available) return;
+    if (!range.Holds(raw)) return;
     if (reading == Reading::kTurnRate) {
-      /// Beyond ±126 the indicator only says "turning faster than 5 degrees in 30 s".
-      if (raw < -126 || raw > 126) return;
       const double root = static_cast<double>(raw) / 4.733;
       value = std::round(std::copysign(root * root, root) * 10) / 10;
       return;
     }
-    const double number = static_cast<double>(raw) / divisor;
-    if (reading == Reading::kDegrees && std::fabs(number) > limit) return;
-    value = number;
+    value = static_cast<double>(raw) / divisor;
   }
   void Store(const PayloadBits& bits, std::string& value) const {
     value = bits.Text(start, static_cast<std::size_t>(width) / 6);
@@ -104,55 +108,61 @@ using BitFieldTable = std::vector<BitField<Message>>;
 /// The rows a table is written with.
 template <class Message, class Value>
 BitField<Message> Unsigned(const char* name, std::size_t start, int width, Value Message::*member) {
-  return {name, start, width, BitField<Message>::Reading::kUnsigned, member};
+  return {name, start, width, BitField<Message>::Reading::kUnsigned, member, RawRange{}};
 }
 
-/// An unsigned field whose value `not_available` means "not available".
+/// An unsigned field that holds a value only within `range`.
 template <class Message>
-BitField<Message> Unsigned(const char* name, std::size_t start, int width, long long not_available,
+BitField<Message> Unsigned(const char* name, std::size_t start, int width, RawRange range,
                            std::optional<int> Message::*member) {
-  return {name, start, width, BitField<Message>::Reading::kUnsigned, member, not_available};
+  return {name, start, width, BitField<Message>::Reading::kUnsigned, member, range};
 }
 
 template <class Message>
-BitField<Message> Signed(const char* name, std::size_t start, int width, long long not_available,
+BitField<Message> Signed(const char* name, std::size_t start, int width, RawRange range,
                          std::optional<int> Message::*member) {
-  return {name, start, width, BitField<Message>::Reading::kSigned, member, not_available};
+  return {name, start, width, BitField<Message>::Reading::kSigned, member, range};
 }
 
 template <class Message>
 BitField<Message> Flag(const char* name, std::size_t start, bool Message::*member) {
-  return {name, start, 1, BitField<Message>::Reading::kUnsigned, member};
+  return {name, start, 1, BitField<Message>::Reading::kUnsigned, member, RawRange{}};
 }
 
-/// Tenths of a knot, tenths of a degree, ...: the raw value divided by `divisor`.
+/// Tenths of a knot, tenths of a degree, ...: the raw value, within `range`, divided by
+/// `divisor`.
 template <class Message>
 BitField<Message> Scaled(const char* name, std::size_t start, int width, double divisor,
-                         long long not_available, std::optional<double> Message::*member) {
-  return {name, start, width, BitField<Message>::Reading::kScaled, member, not_available, divisor};
+                         RawRange range, std::optional<double> Message::*member) {
+  return {name, start, width, BitField<Message>::Reading::kScaled, member, range, divisor};
 }
 
 /// A latitude (`limit` 90) or longitude (`limit` 180) in units of 1/`divisor` degree; AIS
 /// marks "not available" with 91 and 181 degrees, and nothing beyond the limit is a position.
 template <class Message>
-BitField<Message> Degrees(const char* name, std::size_t start, int width, double divisor,
-                          double limit, std::optional<double> Message::*member) {
-  return {name,    start,
-          width,   BitField<Message>::Reading::kDegrees,
-          member,  BitField<Message>::kNothing,
-          divisor, limit};
+BitField<Message> Degrees(const char* name, std::size_t start, int width, long long divisor,
+                          long long limit, std::optional<double> Message::*member) {
+  return {name,
+          start,
+          width,
+          BitField<Message>::Reading::kDegrees,
+          member,
+          RawRange{-limit * divisor, limit * divisor},
+          static_cast<double>(divisor)};
 }
 
+/// The rate-of-turn indicator: -128 is "not available", and beyond ±126 it only says "turning
+/// faster than 5 degrees in 30 s", no rate.
 template <class Message>
 BitField<Message> TurnRate(const char* name, std::size_t start,
                            std::optional<double> Message::*member) {
-  return {name, start, 8, BitField<Message>::Reading::kTurnRate, member, -128};
+  return {name, start, 8, BitField<Message>::Reading::kTurnRate, member, RawRange{-126, 126}};
 }
 
 template <class Message>
 BitField<Message> Text(const char* name, std::size_t start, int characters,
                        std::string Message::*member) {
-  return {name, start, characters * 6, BitField<Message>::Reading::kText, member};
+  return {name, start, characters * 6, BitField<Message>::Reading::kText, member, RawRange{}};
 }
 
 template <class Message>

@@ -13,8 +13,8 @@ const BitFieldTable<LongRangeReport>& LongRangeReport::Fields() {
       Unsigned("status", 40, 4, &R::Status),
       Degrees("lon", 44, 18, 600, 180, &R::Longitude),
       Degrees("lat", 62, 17, 600, 90, &R::Latitude),
-      Scaled("speed", 79, 6, 1, 63, &R::Speed),
-      Scaled("course", 85, 9, 1, 511, &R::Course),
+      Scaled("speed", 79, 6, 1, {0, 62}, &R::Speed),
+      Scaled("course", 85, 9, 1, {0, 359}, &R::Course),
       Flag("gnss", 94, &R::NotCurrentFix),
   };
   return table;

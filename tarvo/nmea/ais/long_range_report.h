@@ -25,8 +25,8 @@ class LongRangeReport : public TabledMessage<LongRangeReport> {
   int Status = 15;                  ///< navigational status; 15 is "not defined"
   std::optional<double> Longitude;  ///< degrees, east positive
   std::optional<double> Latitude;   ///< degrees, north positive
-  std::optional<double> Speed;      ///< knots
-  std::optional<double> Course;     ///< degrees
+  std::optional<double> Speed;      ///< knots, 0 to 62; 62 means 62 or more
+  std::optional<double> Course;     ///< degrees, 0 to 359
   bool NotCurrentFix = false;       ///< 1: the position is not from the current fix
 };
 

@@ -27,8 +27,8 @@ class PositionReport : public TabledMessage<PositionReport> {
   bool Accuracy = false;             ///< 1: better than 10 m
   std::optional<double> Longitude;   ///< degrees, east positive
   std::optional<double> Latitude;    ///< degrees, north positive
-  std::optional<double> Course;      ///< degrees over ground
-  std::optional<int> Heading;        ///< true heading, degrees
+  std::optional<double> Course;      ///< degrees over ground, 0 to 359.9
+  std::optional<int> Heading;        ///< true heading, degrees, 0 to 359
   int Second = 60;                   ///< the UTC second of the report; 60 and up: none
   int Maneuver = 0;   ///< manoeuvre indicator: 0 not available, 1 not engaged, 2 engaged
   bool Raim = false;  ///< 1: RAIM (receiver autonomous integrity monitoring) in use

@@ -8,12 +8,12 @@ namespace tarvo::nmea::ais {
 const BitFieldTable<SarAircraftReport>& SarAircraftReport::Fields() {
   using R = SarAircraftReport;
   static const BitFieldTable<R> table{
-      Unsigned("alt", 38, 12, 4095, &R::Altitude),
-      Scaled("speed", 50, 10, 1, 1023, &R::Speed),
+      Unsigned("alt", 38, 12, {0, 4094}, &R::Altitude),
+      Scaled("speed", 50, 10, 1, {0, 1022}, &R::Speed),
       Flag("accuracy", 60, &R::Accuracy),
       Degrees("lon", 61, 28, 600000, 180, &R::Longitude),
       Degrees("lat", 89, 27, 600000, 90, &R::Latitude),
-      Scaled("course", 116, 12, 10, 3600, &R::Course),
+      Scaled("course", 116, 12, 10, {0, 3599}, &R::Course),
       Unsigned("second", 128, 6, &R::Second),
       Unsigned("regional", 134, 8, &R::Regional),
       Flag("dte", 142, &R::Dte),

@@ -24,7 +24,7 @@ class SarAircraftReport : public TabledMessage<SarAircraftReport> {
   bool Accuracy = false;            ///< 1: position accuracy better than 10 m (DGNSS); 0: worse
   std::optional<double> Longitude;  ///< degrees, east positive
   std::optional<double> Latitude;   ///< degrees, north positive
-  std::optional<double> Course;     ///< course over ground, degrees
+  std::optional<double> Course;     ///< course over ground, degrees, 0 to 359.9
   int Second = 60;                  ///< the UTC second of the report; 60 and up: none
   int Regional = 0;                 ///< bits reserved for regional applications
   bool Dte = true;                  ///< 1: no data terminal ready

@@ -10,7 +10,7 @@ const BitFieldTable<StaticVoyageData>& StaticVoyageData::Fields() {
   using R = StaticVoyageData;
   static const BitFieldTable<R> table{
       Unsigned("ais_version", 38, 2, &R::AisVersion),
-      Unsigned("imo", 40, 30, 0, &R::Imo),
+      Unsigned("imo", 40, 30, {1, (1 << 30) - 1}, &R::Imo),
       Text("callsign", 70, 7, &R::CallSign),
       Text("shipname", 112, 20, &R::ShipName),
       Unsigned("shiptype", 232, 8, &R::ShipType),
@@ -19,11 +19,11 @@ const BitFieldTable<StaticVoyageData>& StaticVoyageData::Fields() {
       Unsigned("to_port", 258, 6, &R::ToPort),
       Unsigned("to_starboard", 264, 6, &R::ToStarboard),
       Unsigned("epfd", 270, 4, &R::PositionFixType),
-      Unsigned("month", 274, 4, 0, &R::Month),
-      Unsigned("day", 278, 5, 0, &R::Day),
-      Unsigned("hour", 283, 5, 24, &R::Hour),
-      Unsigned("minute", 288, 6, 60, &R::Minute),
-      Scaled("draught", 294, 8, 10, 0, &R::Draught),
+      Unsigned("month", 274, 4, {1, 12}, &R::Month),
+      Unsigned("day", 278, 5, {1, 31}, &R::Day),
+      Unsigned("hour", 283, 5, {0, 23}, &R::Hour),
+      Unsigned("minute", 288, 6, {0, 59}, &R::Minute),
+      Scaled("draught", 294, 8, 10, {1, 255}, &R::Draught),
       Text("destination", 302, 20, &R::Destination),
       Flag("dte", 422, &R::Dte),
   };

@@ -32,11 +32,11 @@ class StaticVoyageData : public TabledMessage<StaticVoyageData> {
   int ToStarboard = 0;     ///< metres from the position reference point to starboard
   /// The electronic position-fixing device: 1 GPS, 2 GLONASS, 3 combined, ..., 0 undefined.
   int PositionFixType = 0;
-  std::optional<int> Month;       ///< the estimated time of arrival, UTC
+  std::optional<int> Month;       ///< the estimated time of arrival, UTC: month, 1 to 12
   std::optional<int> Day;         ///< ETA day, 1 to 31
   std::optional<int> Hour;        ///< ETA hour, 0 to 23
   std::optional<int> Minute;      ///< ETA minute, 0 to 59
-  std::optional<double> Draught;  ///< metres
+  std::optional<double> Draught;  ///< metres, 0.1 to 25.5; 25.5 means 25.5 or more
   std::string Destination;        ///< destination, up to 20 characters
   bool Dte = true;                ///< 1: no data terminal ready
 };

@@ -97,8 +97,14 @@ int CNMEA0183::Parse() {
   last_ais_message_ = nullptr;
   last_ais_refusal_ = tarvo::nmea::ais::PayloadRefusal::kNone;
   last_decoder_ = nullptr;
-  last_refusal_ = FramingRefusal();
-  if (last_refusal_ != ParseRefusal::kNone) return 0;
+  // The framing test is IsGood's, so that a derived dispatcher's own test applies; the base
+  // framing only names the reason of a refusal.
+  last_refusal_ = ParseRefusal::kNone;
+  if (IsGood() == 0) {
+    const ParseRefusal framing = FramingRefusal();
+    last_refusal_ = framing != ParseRefusal::kNone ? framing : ParseRefusal::kRefusedByFraming;
+    return 0;
+  }
   const std::string mnemonic = MnemonicOf(Sentence.Field(0));
 
   const auto found = tarvo::nmea::BoundedBinarySearch(ResponseTable.size(), [&](std::size_t i) {

@@ -27,20 +27,21 @@ class CNMEA0183 {
   virtual ~CNMEA0183();
 
   /// 1 when the sentence starts with "$" ("!" for VDM and VDO, the encapsulation sentences)
-  /// and ends with CR LF.
+  /// and ends with CR LF. Parse asks it first: a derived dispatcher may frame otherwise.
   virtual int IsGood() const;
-  /// 1 when the decoder of the sentence's mnemonic took it in; then PlainEnglishText holds
-  /// that decoder's description. When it returns 0, LastRefusal says why. A checksum trailer
-  /// that is not "*", two hexadecimal digits (either case) and CR LF, or whose digits do not
-  /// match, is refused here before any decoder sees the sentence.
+  /// 1 when IsGood takes the sentence and the decoder of its mnemonic took it in; then
+  /// PlainEnglishText holds that decoder's description. When it returns 0, LastRefusal says
+  /// why. A checksum trailer that is not "*", two hexadecimal digits (either case) and CR LF,
+  /// or whose digits do not match, is refused here before any decoder sees the sentence, so a
+  /// line that IsGood takes without CR LF decodes only when it has no checksum.
   virtual int Parse();
 
   /// Why the last Parse returned 0; kNone after one that returned 1.
   ParseRefusal LastRefusal() const { return last_refusal_; }
   /// The same as a short text: "no CR LF last", "Invalid Checksum", ...
   const char* LastRefusalText() const { return RefusalText(last_refusal_); }
-  /// What the framing alone says of the sentence: kNoStartCharacter, kNoLineEnd, or kNone when
-  /// IsGood is 1.
+  /// What the base framing says of the sentence: kNoStartCharacter, kNoLineEnd, or kNone when
+  /// CNMEA0183::IsGood is 1.
   ParseRefusal FramingRefusal() const;
 
   /// The mnemonic Parse looks up for an address field: "P" for every proprietary sentence,

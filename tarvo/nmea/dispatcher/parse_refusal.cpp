@@ -20,6 +20,8 @@ const char* RefusalText(ParseRefusal refusal) {
       return tarvo::nmea::kMissingChecksumMessage;
     case ParseRefusal::kRefusedByDecoder:
       return "refused by its decoder";
+    case ParseRefusal::kRefusedByFraming:
+      return "refused by the dispatcher's framing test";
   }
   return "";
 }

@@ -10,6 +10,9 @@ enum class ParseRefusal {
   kMalformedChecksum,  ///< the "*" is not followed by two hexadecimal digits and the line end
   kMissingChecksum,    ///< no checksum, where the decoder requires one (RMA, RMB, RMC)
   kRefusedByDecoder,   ///< the decoder refused it for another reason
+  /// a derived dispatcher's IsGood refused what the base framing takes; last, so that the
+  /// reasons before it keep their numbers
+  kRefusedByFraming,
 };
 
 /// A short text for the reason: "no \"$\" first", "Invalid Checksum", ...; empty for kNone.

@@ -67,6 +67,10 @@ StreamSummary FromTarvo(const std::string& path) {
   StreamSummary summary;
   for (const Bytes& payload : SplitInBlocks(ReadBytes(path)).payloads) {
     const tarvo::rtcm::DecodedMessage decoded = tarvo::rtcm::DecodeMessage(payload);
+    if (!decoded.message) {
+      ADD_FAILURE() << "a payload of " << payload.size() << " bytes gives no message";
+      continue;
+    }
     ++summary.frames_per_type[decoded.message->MessageNumber];
     if (const auto* station =
             dynamic_cast<const tarvo::rtcm::ReferenceStation*>(decoded.message.get()))
