@@ -17,9 +17,10 @@ namespace tarvo::nmea::ais {
 /// as absent: the codes AIS reserves for "not available" lie outside, and so do the codes it
 /// leaves unused, so that no member ever holds a value beyond its documented range.
 struct RawRange {
-  long long least = std::numeric_limits<long long>::min();
-  long long most = std::numeric_limits<long long>::max();
+  long long least = std::numeric_limits<long long>::min();  ///< the smallest raw value held
+  long long most = std::numeric_limits<long long>::max();   ///< the largest raw value held
 
+  /// Whether `raw` lies within the range.
   bool Holds(long long raw) const { return raw >= least && raw <= most; }
 };
 
