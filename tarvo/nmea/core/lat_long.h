@@ -30,17 +30,17 @@ namespace tarvo::nmea {
 
 /// The hemisphere letters of a coordinate and the width its angle is written in.
 struct NorthSouthLetters {
-  static constexpr char kFirst = 'N';   ///< NORTH
-  static constexpr char kSecond = 'S';  ///< SOUTH
-  static constexpr int kWidth = 13;     ///< characters of "ddmm.mmmmmmmm"
+  static constexpr char kFirst = 'N';      ///< NORTH
+  static constexpr char kSecond = 'S';     ///< SOUTH
+  static constexpr int kWidth = 13;        ///< characters of "ddmm.mmmmmmmm"
   static constexpr int kMostDegrees = 90;  ///< the largest angle a latitude has
 };
 
 /// The hemisphere letters of a longitude and the width its angle is written in.
 struct EastWestLetters {
-  static constexpr char kFirst = 'E';   ///< EAST
-  static constexpr char kSecond = 'W';  ///< WEST
-  static constexpr int kWidth = 14;     ///< characters of "dddmm.mmmmmmmm"
+  static constexpr char kFirst = 'E';       ///< EAST
+  static constexpr char kSecond = 'W';      ///< WEST
+  static constexpr int kWidth = 14;         ///< characters of "dddmm.mmmmmmmm"
   static constexpr int kMostDegrees = 180;  ///< the largest angle a longitude has
 };
 
