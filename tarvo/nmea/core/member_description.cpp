@@ -7,7 +7,7 @@
 #include "tarvo/nmea/core/lat_long.h"
 #include "tarvo/nmea/core/member_words.h"
 #include "tarvo/nmea/core/utc_time.h"
-#include "tarvo/platform/format.h"
+#include "tarvo/platform/terminal_text.h"
 
 namespace tarvo::nmea {
 namespace {
@@ -19,18 +19,11 @@ std::string RealText(double value) {
   return std::string(buffer, result.ptr);
 }
 
-// A text member without its line end, control characters shown as \xHH so the description
-// stays one line.
+// A text member without its line end, control characters escaped so the description stays
+// one line and a device's text cannot steer the terminal it is shown on.
 std::string PrintableText(std::string value) {
   while (!value.empty() && (value.back() == '\r' || value.back() == '\n')) value.pop_back();
-  std::string text;
-  for (unsigned char c : value) {
-    if (c < 0x20 || c == 0x7F)
-      text += platform::Format("\\x%02X", c);
-    else
-      text += static_cast<char>(c);
-  }
-  return text;
+  return platform::TerminalSafe(value);
 }
 
 // Gathers "name value unit" parts as the member walk goes, one list per open record or array.
