@@ -43,3 +43,58 @@ tarvo::RadioAnswer CFennoPort::AwaitAnswer(int timeoutMs) {
     if (!answer.empty()) return {tarvo::RadioAnswer::kAnswered, std::move(answer)};
   }
 }
+
+tarvo::RadioStepResult CFennoPort::AwaitAcknowledgement(int timeoutMs) {
+  return tarvo::JudgeRadioAnswer(AwaitAnswer(timeoutMs), m_acknowledgement);
+}
+
+void CFennoPort::SetAcknowledgement(tarvo::RadioAcknowledgement acknowledgement) {
+  m_acknowledgement = std::move(acknowledgement);
+}
+
+const tarvo::RadioAcknowledgement& CFennoPort::Acknowledgement() const {
+  return m_acknowledgement;
+}
+
+namespace tarvo {
+
+const char* RadioVerdictText(RadioVerdict verdict) {
+  switch (verdict) {
+    case RadioVerdict::kAccepted:
+      return "accepted";
+    case RadioVerdict::kRefused:
+      return "refused";
+    case RadioVerdict::kUnrecognised:
+      return "unrecognised answer";
+    case RadioVerdict::kNoAnswer:
+      return "no answer";
+    case RadioVerdict::kDeviceGone:
+      return "device gone";
+    case RadioVerdict::kPortClosed:
+      return "port closed";
+  }
+  return "unknown";
+}
+
+RadioStepResult JudgeRadioAnswer(const RadioAnswer& answer,
+                                 const RadioAcknowledgement& acknowledgement) {
+  switch (answer.outcome) {
+    case RadioAnswer::kNoAnswer:
+      return {RadioVerdict::kNoAnswer, {}};
+    case RadioAnswer::kDeviceGone:
+      return {RadioVerdict::kDeviceGone, {}};
+    case RadioAnswer::kPortClosed:
+      return {RadioVerdict::kPortClosed, {}};
+    case RadioAnswer::kAnswered:
+      break;
+  }
+  RadioVerdict verdict = RadioVerdict::kUnrecognised;
+  if (answer.bytes == acknowledgement.accepted) {
+    verdict = RadioVerdict::kAccepted;
+  } else if (answer.bytes == acknowledgement.refused) {
+    verdict = RadioVerdict::kRefused;
+  }
+  return {verdict, answer.bytes};
+}
+
+}  // namespace tarvo

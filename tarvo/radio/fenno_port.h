@@ -42,6 +42,14 @@ class CFennoPort : public CMySerialPort {
   /// except whole NMEA sentences of a receiver sharing the line. Returns at once, with
   /// kDeviceGone, when the device goes away before or during the wait.
   [[nodiscard]] tarvo::RadioAnswer AwaitAnswer(int timeoutMs);
+  /// Waits as AwaitAnswer does and judges the answer by Acknowledgement(): only the accepted
+  /// answer takes the step; a refusal, other bytes or none fail it.
+  [[nodiscard]] tarvo::RadioStepResult AwaitAcknowledgement(int timeoutMs);
+  /// Sets the answers by which this port's radio takes or refuses a step (ACK and NAK unless
+  /// set otherwise).
+  void SetAcknowledgement(tarvo::RadioAcknowledgement acknowledgement);
+  /// The answers by which this port's radio takes or refuses a step.
+  const tarvo::RadioAcknowledgement& Acknowledgement() const;
 
   /// Writes one radio frame; payloadLength bytes of payload are copied (none when payload is
   /// null). A frame carries at most 250 payload bytes: a longer payload sends nothing.
@@ -89,6 +97,13 @@ class CFennoPort : public CMySerialPort {
   unsigned long dwUpdateFileCmd(int firmwareType, int restart);
   /// How the last upload ended: complete, or why it failed.
   tarvo::UploadOutcome UpdateOutcome() const;
+  /// Uploads the whole firmware image of the type, each block sent by dwUpdateFileCmd and
+  /// acknowledged by the radio (AwaitAcknowledgement) before the next goes out. A block that is
+  /// refused or not answered is sent again, up to settings.attempts_per_block sends; then the
+  /// upload fails as kNotAccepted with the block's number. Complete only when the radio
+  /// accepted every block, the padded last one included.
+  [[nodiscard]] tarvo::UploadReport UploadFirmware(int firmwareType,
+                                                   const tarvo::UploadSettings& settings);
 
   unsigned char m_byRhValue1 = 0;  ///< first argument of the read-holding command (RH)
   unsigned char m_byRhValue2 = 0;  ///< second argument of the read-holding command (RH)
@@ -116,6 +131,7 @@ class CFennoPort : public CMySerialPort {
   [[nodiscard]] bool bSendCode(unsigned char code);
 
   std::string m_strTextRefusal;
+  tarvo::RadioAcknowledgement m_acknowledgement;
 
   /// The firmware upload of this port.
   tarvo::UploadOutcome m_updateOutcome = tarvo::UploadOutcome::kNotStarted;
@@ -123,4 +139,7 @@ class CFennoPort : public CMySerialPort {
   std::uint32_t m_dwUpdateLength = 0;
   const unsigned char* m_pUpdateImage = nullptr;  ///< a resource's own bytes, never copied
   platform::ReadOnlyFile m_fileFirmware;          ///< or the image file beside the program
+  /// The last firmware block written, framed, to be sent again when the radio refuses it.
+  std::vector<unsigned char> m_lastBlockFrame;
+  unsigned long m_dwBlocksWritten = 0;  ///< firmware blocks written since the port was made
 };

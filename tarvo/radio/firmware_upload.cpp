@@ -56,6 +56,8 @@ const char* UploadOutcomeText(UploadOutcome outcome) {
       return "the port did not take a block";
     case UploadOutcome::kStopped:
       return "stopped before the end";
+    case UploadOutcome::kNotAccepted:
+      return "the radio did not accept a block";
   }
   return "unknown";
 }
@@ -75,7 +77,10 @@ bool CFennoPort::bSendFirmwareBlock(unsigned long offset, const char* block, int
                               static_cast<unsigned char>((offset >> 8) & 0xFF),
                               static_cast<unsigned char>(offset & 0xFF)};
   frame.insert(frame.end(), block, block + kBlockSize);
-  return bWriteOEM(frame.data(), frame.size(), 0, 0);
+  if (!bWriteOEM(frame.data(), frame.size(), 0, 0)) return false;
+  m_lastBlockFrame = std::move(frame);
+  ++m_dwBlocksWritten;
+  return true;
 }
 
 void CFennoPort::vLoadImage(int type) {
@@ -110,8 +115,7 @@ void CFennoPort::vEndUpload(tarvo::UploadOutcome outcome) {
   m_fileFirmware.Close();
   m_pUpdateImage = nullptr;
   m_dwUpdateOffset = 0;
-  m_dwUpdateLength = 0;
-  m_updateOutcome = outcome;
+  m_updateOutcome = outcome;  // the length stays: UploadFirmware counts the last block by it
   m_bUpdateDone = 1;
 }
 
@@ -167,4 +171,46 @@ unsigned long CFennoPort::dwUpdateFileCmd(int firmwareType, int restart) {
 
 tarvo::UploadOutcome CFennoPort::UpdateOutcome() const {
   return m_updateOutcome;
+}
+
+tarvo::UploadReport CFennoPort::UploadFirmware(int firmwareType,
+                                               const tarvo::UploadSettings& settings) {
+  using tarvo::RadioVerdict;
+  using tarvo::UploadOutcome;
+  tarvo::UploadReport report;
+  const int attempts = std::max(settings.attempts_per_block, 1);
+  unsigned long written = m_dwBlocksWritten;
+  unsigned long sent = dwUpdateFileCmd(firmwareType, 1);
+  // Each call that wrote a block waits for its answer; the last, padded block is written by
+  // the call that ends the upload, and is waited for all the same.
+  while (m_dwBlocksWritten != written) {
+    written = m_dwBlocksWritten;
+    tarvo::RadioStepResult answer = AwaitAcknowledgement(settings.answer_timeout_ms);
+    for (int attempt = 1; answer.verdict != RadioVerdict::kAccepted && attempt < attempts;
+         ++attempt) {
+      if (answer.verdict == RadioVerdict::kDeviceGone ||
+          answer.verdict == RadioVerdict::kPortClosed)
+        break;
+      if (!bWriteOEM(m_lastBlockFrame.data(), m_lastBlockFrame.size(), 0, 0)) break;
+      answer = AwaitAcknowledgement(settings.answer_timeout_ms);
+    }
+    const unsigned long block = report.accepted_bytes / kBlockSize;
+    if (answer.verdict != RadioVerdict::kAccepted) {
+      const bool gone = answer.verdict == RadioVerdict::kDeviceGone ||
+                        answer.verdict == RadioVerdict::kPortClosed || m_bDeviceLost;
+      vEndUpload(gone ? UploadOutcome::kNotWritten : UploadOutcome::kNotAccepted);
+      report.failed_block = block;
+      report.last_answer = std::move(answer);
+      report.outcome = m_updateOutcome;
+      return report;
+    }
+    report.accepted_bytes = sent != 0 ? sent : m_dwUpdateLength;
+    if (settings.progress) settings.progress(report.accepted_bytes);
+    if (sent == 0) break;
+    sent = dwUpdateFileCmd(firmwareType, 0);
+  }
+  if (m_updateOutcome != UploadOutcome::kComplete)
+    report.failed_block = report.accepted_bytes / kBlockSize;
+  report.outcome = m_updateOutcome;
+  return report;
 }

@@ -82,4 +82,49 @@ TEST_F(DeviceFaultTest, WaitsAnswerWithTheBytesOrSayWhyNot) {
   EXPECT_LT(Clock::now() - start, kEndedByTheLoss);
 }
 
+// Only the whole accepted answer takes a step; the refusal, anything else and silence fail it.
+TEST(RadioVerdict, AnAnswerIsJudgedByTheAcknowledgement) {
+  using tarvo::RadioVerdict;
+  const tarvo::RadioAcknowledgement ack_nak;
+  const tarvo::RadioAcknowledgement words{"OK\r\n", "ERROR\r\n"};
+  struct Case {
+    RadioAnswer answer;
+    const tarvo::RadioAcknowledgement& acknowledgement;
+    RadioVerdict verdict;
+  };
+  const Case cases[] = {
+      {{RadioAnswer::kAnswered, "\x06"}, ack_nak, RadioVerdict::kAccepted},
+      {{RadioAnswer::kAnswered, "\x15"}, ack_nak, RadioVerdict::kRefused},
+      {{RadioAnswer::kAnswered, "\x06\x06"}, ack_nak, RadioVerdict::kUnrecognised},
+      {{RadioAnswer::kAnswered, "\x40\x2C\xD3"}, ack_nak, RadioVerdict::kUnrecognised},  // echo
+      {{RadioAnswer::kAnswered, "OK\r\n"}, ack_nak, RadioVerdict::kUnrecognised},
+      {{RadioAnswer::kAnswered, "OK\r\n"}, words, RadioVerdict::kAccepted},
+      {{RadioAnswer::kAnswered, "ERROR\r\n"}, words, RadioVerdict::kRefused},
+      {{RadioAnswer::kAnswered, "\x06"}, words, RadioVerdict::kUnrecognised},
+      {{RadioAnswer::kNoAnswer, ""}, ack_nak, RadioVerdict::kNoAnswer},
+      {{RadioAnswer::kDeviceGone, ""}, ack_nak, RadioVerdict::kDeviceGone},
+      {{RadioAnswer::kPortClosed, ""}, ack_nak, RadioVerdict::kPortClosed},
+  };
+  for (const Case& c : cases) {
+    const tarvo::RadioStepResult result = tarvo::JudgeRadioAnswer(c.answer, c.acknowledgement);
+    EXPECT_EQ(result.verdict, c.verdict) << tarvo::RadioVerdictText(c.verdict);
+    EXPECT_EQ(result.bytes, c.answer.bytes);
+  }
+}
+
+TEST_F(DeviceFaultTest, AStepWaitsForTheAnswerThePortWasToldToAccept) {
+  EXPECT_EQ(port.Acknowledgement().accepted, "\x06");
+  port.SetAcknowledgement({"OK\r\n", "ERROR\r\n"});
+  port.vSendOrmunString("SI", 0, 0);
+  ASSERT_EQ(Next(9).size(), 9u);
+  terminal.Send("OK\r\n");
+  EXPECT_EQ(port.AwaitAcknowledgement(kLongWaitMs).verdict, tarvo::RadioVerdict::kAccepted);
+  port.vSendOrmunString("SI", 0, 0);
+  ASSERT_EQ(Next(9).size(), 9u);
+  terminal.Send(Bytes{0x06});
+  const tarvo::RadioStepResult other = port.AwaitAcknowledgement(kLongWaitMs);
+  EXPECT_EQ(other.verdict, tarvo::RadioVerdict::kUnrecognised);
+  EXPECT_EQ(other.bytes, "\x06");
+}
+
 }  // namespace

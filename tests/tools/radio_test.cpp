@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
+#include <mutex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -46,7 +48,8 @@ TEST(RadioCommand, FirmwareUploadRunsToCompletion) {
     settings.progress = false;
     std::ostringstream out, err;
     ASSERT_EQ(tarvo::tool::RunRadio(settings, out, err), 0) << err.str();
-    EXPECT_EQ(out.str(), "firmware type 0: 65536 bytes uploaded, upload complete\n");
+    EXPECT_EQ(out.str(),
+              "firmware type 0: 65536 bytes uploaded, every block accepted, upload complete\n");
     running.Stop();
     EXPECT_EQ(running.simulator.Protocol().FirmwareBlocks(), 512) << via_receiver;
   }
@@ -63,8 +66,8 @@ TEST(RadioCommand, TextCommandsAndSequencesAreAcknowledged) {
   std::ostringstream out, err;
   ASSERT_EQ(tarvo::tool::RunRadio(settings, out, err), 0) << err.str();
   EXPECT_EQ(out.str(),
-            "SI: answered 06\nRH,B1,B2,B3: answered 06\nquery: answered 06\n"
-            "programming sequence \"write\": 47 steps sent\n");
+            "SI: accepted (06)\nRH,B1,B2,B3: accepted (06)\nquery: answered 06\n"
+            "programming sequence \"write\": 47 steps accepted\n");
 }
 
 TEST(RadioCommand, ReportsWhatItCannotDo) {
@@ -131,7 +134,7 @@ TEST(RadioCommand, TextTheFramerRefusesIsReportedNotSentAtOnce) {
   const auto start = Clock::now();
   EXPECT_EQ(tarvo::tool::RunRadio(settings, out, err), 1);
   EXPECT_LT(Clock::now() - start, kEndedByTheLoss) << "a text never sent was waited for";
-  EXPECT_EQ(out.str(), "SI: answered 06\n");
+  EXPECT_EQ(out.str(), "SI: accepted (06)\n");
   EXPECT_EQ(err.str(), "tarvo radio: S: not sent: the name needs two letters\ntarvo radio: " +
                            settings.texts[1] +
                            ": not sent: the arguments come to 300 bytes, more than the 255 a "
@@ -168,7 +171,12 @@ TEST(RadioCommand, ReportsTheDeviceGoingAwayInsteadOfWaitingOutTheTime) {
   };
   const Row rows[] = {
       {{"SI", "RH"}, -1, 9, 0, "", "tarvo radio: SI: device gone\n"},
-      {{}, 0, 133, 3, "", "tarvo radio: the block at offset 384: device gone\n"},
+      {{},
+       0,
+       133,
+       3,
+       "",
+       "tarvo radio: firmware type 0: upload failed at block 3 (offset 384): device gone\n"},
   };
   std::vector<unsigned char> image(65536, 0x11);
   const platform::ResourceModule module("test firmware",
@@ -198,6 +206,159 @@ TEST(RadioCommand, ReportsTheDeviceGoingAwayInsteadOfWaitingOutTheTime) {
     EXPECT_EQ(err.str(), row.err);
     EXPECT_LT(waited, kEndedByTheLoss) << "the wait outlasted the device";
     EXPECT_LT(cpu, kFewProcessorSeconds);
+  }
+}
+
+// A radio on a pseudo-terminal that answers each request (what arrives before the line goes
+// quiet) as the test says, and keeps the requests.
+class ScriptedRadio {
+ public:
+  using Answer = std::function<Bytes(int request, const Bytes& bytes)>;
+  explicit ScriptedRadio(Answer answer)
+      : thread_([this, answer] {
+          while (!stop_) {
+            Bytes request = terminal_.ReceiveAll(30);
+            if (request.empty()) continue;  // quiet for 30 ms: look at the stop flag
+            std::lock_guard<std::mutex> lock(mutex_);
+            terminal_.Send(answer(static_cast<int>(requests_.size()), request));
+            requests_.push_back(std::move(request));
+          }
+        }) {}
+  ~ScriptedRadio() {
+    stop_ = true;
+    thread_.join();
+  }
+  const std::string& Name() const { return terminal_.Name(); }
+  std::vector<Bytes> Requests() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return requests_;
+  }
+
+ private:
+  PseudoTerminal terminal_;
+  std::mutex mutex_;
+  std::vector<Bytes> requests_;
+  std::atomic<bool> stop_{false};
+  std::thread thread_;
+};
+
+// Only the radio's acknowledgement takes a step: a refusal, noise, an echo or silence fails it
+// with the bytes shown, and a firmware block is sent again a bounded number of times.
+TEST(RadioCommand, AStepSucceedsOnlyOnTheAcknowledgement) {
+  const Bytes ack{0x06}, nak{0x15}, noise{0x41, 0x42, 0x43};
+  // Three blocks, the last one padded.
+  std::vector<unsigned char> image(300, 0x5A);
+  const platform::ResourceModule module("test firmware",
+                                        {{"IDR_RADF", 1000, image.data(), image.size()}});
+  const platform::ResourceChainLink link(module);
+  struct Row {
+    const char* what;
+    std::vector<std::string> texts;
+    std::string program;
+    int firmware_type;
+    ScriptedRadio::Answer answer;
+    int status;
+    std::string out, err;  // err: its start
+    std::size_t requests;
+  };
+  const Row rows[] = {
+      {"every block refused",
+       {},
+       "",
+       0,
+       [&](int, const Bytes&) { return nak; },
+       1,
+       "",
+       "tarvo radio: firmware type 0: upload failed at block 0 (offset 0): refused (15) after 3 "
+       "attempts\n",
+       3},
+      {"noise",
+       {},
+       "",
+       0,
+       [&](int, const Bytes&) { return noise; },
+       1,
+       "",
+       "tarvo radio: firmware type 0: upload failed at block 0 (offset 0): unrecognised answer "
+       "(41 42 43) after 3 attempts\n",
+       3},
+      {"an echo",
+       {},
+       "",
+       0,
+       [&](int, const Bytes& bytes) { return bytes; },
+       1,
+       "",
+       "tarvo radio: firmware type 0: upload failed at block 0 (offset 0): unrecognised answer "
+       "(40 2C D3 00 00 5A",
+       3},
+      {"silence",
+       {},
+       "",
+       0,
+       [&](int, const Bytes&) { return Bytes{}; },
+       1,
+       "",
+       "tarvo radio: firmware type 0: upload failed at block 0 (offset 0): no answer after 3 "
+       "attempts\n",
+       3},
+      {"one refusal, then sent again",
+       {},
+       "",
+       0,
+       [&](int request, const Bytes&) { return request == 1 ? nak : ack; },
+       0,
+       "firmware type 0: 300 bytes uploaded, every block accepted, upload complete\n",
+       "",
+       4},
+      {"the padded last block refused",
+       {},
+       "",
+       0,
+       [&](int request, const Bytes&) { return request >= 2 ? nak : ack; },
+       1,
+       "",
+       "tarvo radio: firmware type 0: upload failed at block 2 (offset 256): refused (15) after 3 "
+       "attempts\n",
+       5},
+      {"a programming step refused",
+       {},
+       "end",
+       -1,
+       [&](int, const Bytes&) { return nak; },
+       1,
+       "",
+       "tarvo radio: step 1 of 1: refused (15)\n",
+       1},
+      {"a text answered with noise",
+       {"SI", "RH"},
+       "",
+       -1,
+       [&](int request, const Bytes&) { return request == 0 ? noise : nak; },
+       1,
+       "",
+       "tarvo radio: SI: unrecognised answer (41 42 43)\ntarvo radio: RH: refused (15)\n",
+       2},
+  };
+  for (const Row& row : rows) {
+    ScriptedRadio radio(row.answer);
+    RadioSettings settings;
+    settings.device = radio.Name();
+    settings.texts = row.texts;
+    settings.program = row.program;
+    settings.firmware_type = row.firmware_type;
+    settings.reply_timeout_ms = 500;
+    settings.progress = false;
+    std::ostringstream out, err;
+    EXPECT_EQ(tarvo::tool::RunRadio(settings, out, err), row.status) << row.what;
+    EXPECT_EQ(out.str(), row.out) << row.what;
+    EXPECT_EQ(err.str().substr(0, row.err.size()), row.err) << row.what;
+    const std::vector<Bytes> requests = radio.Requests();
+    EXPECT_EQ(requests.size(), row.requests) << row.what;
+    // A block sent again is the same block.
+    if (row.firmware_type >= 0 && row.status == 1 && requests.size() == 3) {
+      EXPECT_EQ(requests[2], requests[0]) << row.what;
+    }
   }
 }
 

@@ -15,6 +15,7 @@ struct RadioSettings {
   std::string program;             // write, write-f, end or gps: a programming sequence
   int firmware_type = -1;          // upload the firmware of this type (14: RadioFirm.bin)
   int reply_timeout_ms = 1000;     // how long to wait for the radio to take each step
+  int attempts_per_block = 3;      // sends of a firmware block before the upload fails
   bool progress = true;            // draw a progress bar on the error stream
 };
 

@@ -13,6 +13,8 @@ namespace tarvo::tool {
 namespace {
 
 using tarvo::RadioAnswer;
+using tarvo::RadioStepResult;
+using tarvo::RadioVerdict;
 using tarvo::UploadOutcome;
 
 const std::map<std::string, void (CFennoPort::*)()> kSequences = {
@@ -54,27 +56,39 @@ class ProgressBar {
   bool shown_ = false;
 };
 
-// What became of a step that got no answer: "device gone", "no answer", ...
-std::string Unanswered(const RadioAnswer& answer) {
-  switch (answer.outcome) {
-    case RadioAnswer::kDeviceGone:
-      return "device gone";
-    case RadioAnswer::kPortClosed:
-      return "port closed";
-    default:
-      return "no answer";
-  }
+// The verdict on a step in words, with the bytes the radio answered: "refused (15)".
+std::string VerdictWords(const RadioStepResult& result) {
+  std::string words = tarvo::RadioVerdictText(result.verdict);
+  if (!result.bytes.empty()) words += " (" + AsHex(result.bytes) + ")";
+  return words;
 }
 
-// An answer goes to the output; a request left unanswered is a failure, said on the error
-// stream. False for one.
+bool IsDeviceGone(const RadioStepResult& result) {
+  return result.verdict == RadioVerdict::kDeviceGone;
+}
+
+// A query's answer is data and goes to the output; a query left unanswered is a failure, said
+// on the error stream. False for one.
 bool ReportAnswer(const std::string& request, const RadioAnswer& answer, std::ostream& out,
                   std::ostream& err) {
   if (answer.outcome == RadioAnswer::kAnswered) {
     out << request << ": answered " << AsHex(answer.bytes) << "\n";
     return true;
   }
-  err << "tarvo radio: " << request << ": " << Unanswered(answer) << "\n";
+  err << "tarvo radio: " << request << ": "
+      << tarvo::RadioVerdictText(tarvo::JudgeRadioAnswer(answer, {}).verdict) << "\n";
+  return false;
+}
+
+// A step the radio accepted goes to the output; any other verdict is a failure, said on the
+// error stream with the bytes that came. False for one.
+bool ReportStep(const std::string& request, const RadioStepResult& result, std::ostream& out,
+                std::ostream& err) {
+  if (result.verdict == RadioVerdict::kAccepted) {
+    out << request << ": " << VerdictWords(result) << "\n";
+    return true;
+  }
+  err << "tarvo radio: " << request << ": " << VerdictWords(result) << "\n";
   return false;
 }
 
@@ -91,16 +105,16 @@ int RunSequence(CFennoPort& port, const RadioSettings& settings, std::ostream& o
   int left = 0;
   while ((left = port.nSendCommandArray()) != 0) {
     bar.Show(static_cast<unsigned long>(total - left + 1), static_cast<unsigned long>(total));
-    const RadioAnswer answer = port.AwaitAnswer(settings.reply_timeout_ms);
-    if (answer.outcome != RadioAnswer::kAnswered) {
+    const RadioStepResult result = port.AwaitAcknowledgement(settings.reply_timeout_ms);
+    if (result.verdict != RadioVerdict::kAccepted) {
       bar.Finish();
       err << "tarvo radio: step " << total - left + 1 << " of " << total << ": "
-          << Unanswered(answer) << "\n";
+          << VerdictWords(result) << "\n";
       return 1;
     }
   }
   bar.Finish();
-  out << "programming sequence \"" << settings.program << "\": " << total << " steps sent\n";
+  out << "programming sequence \"" << settings.program << "\": " << total << " steps accepted\n";
   return 0;
 }
 
@@ -108,38 +122,39 @@ int RunFirmware(CFennoPort& port, const RadioSettings& settings, std::ostream& o
                 std::ostream& err) {
   ProgressBar bar(err, settings.progress,
                   "firmware type " + std::to_string(settings.firmware_type));
-  unsigned long sent = port.dwUpdateFileCmd(settings.firmware_type, 1);
-  unsigned long last = 0;
   // A 64 KiB image is 512 blocks; the bar's total is a guess until the upload ends.
   const unsigned long expected = settings.firmware_type == 5 ? 16384 : 65536;
-  while (sent != 0) {
-    bar.Show(sent, std::max(expected, sent));
-    const RadioAnswer answer = port.AwaitAnswer(settings.reply_timeout_ms);
-    if (answer.outcome != RadioAnswer::kAnswered) {
-      bar.Finish();
-      err << "tarvo radio: the block at offset " << sent - 128 << ": " << Unanswered(answer)
-          << "\n";
-      return 1;
-    }
-    last = sent;
-    sent = port.dwUpdateFileCmd(settings.firmware_type, 0);
-  }
-  const UploadOutcome outcome = port.UpdateOutcome();
-  if (outcome == UploadOutcome::kComplete) bar.Show(last, last);
+  tarvo::UploadSettings upload;
+  upload.answer_timeout_ms = settings.reply_timeout_ms;
+  upload.attempts_per_block = settings.attempts_per_block;
+  upload.progress = [&](unsigned long accepted) {
+    bar.Show(accepted, std::max(expected, accepted));
+  };
+  const tarvo::UploadReport report = port.UploadFirmware(settings.firmware_type, upload);
+  if (report.outcome == UploadOutcome::kComplete)
+    bar.Show(report.accepted_bytes, report.accepted_bytes);
   bar.Finish();
-  if (outcome == UploadOutcome::kNoImage) {
+  if (report.outcome == UploadOutcome::kNoImage) {
     err << "tarvo radio: no firmware image for type " << settings.firmware_type
         << (settings.firmware_type == 14 ? " (RadioFirm.bin beside the program)" : "") << "\n";
     return 1;
   }
-  if (outcome != UploadOutcome::kComplete) {
-    err << "tarvo radio: firmware type " << settings.firmware_type << ": upload failed after "
-        << last << " bytes: " << (port.m_bDeviceLost ? "device gone" : UploadOutcomeText(outcome))
+  if (report.outcome != UploadOutcome::kComplete) {
+    std::string reason = UploadOutcomeText(report.outcome);
+    if (report.outcome == UploadOutcome::kNotAccepted) {
+      reason = VerdictWords(report.last_answer) + " after " +
+               std::to_string(upload.attempts_per_block) +
+               (upload.attempts_per_block == 1 ? " attempt" : " attempts");
+    } else if (port.m_bDeviceLost) {
+      reason = "device gone";
+    }
+    err << "tarvo radio: firmware type " << settings.firmware_type << ": upload failed at block "
+        << report.failed_block << " (offset " << report.failed_block * 128 << "): " << reason
         << "\n";
     return 1;
   }
-  out << "firmware type " << settings.firmware_type << ": " << last
-      << " bytes uploaded, upload complete\n";
+  out << "firmware type " << settings.firmware_type << ": " << report.accepted_bytes
+      << " bytes uploaded, every block accepted, upload complete\n";
   return 0;
 }
 
@@ -173,9 +188,9 @@ int RunRadio(const RadioSettings& settings, std::ostream& out, std::ostream& err
       status = 1;
       continue;
     }
-    const RadioAnswer answer = port.AwaitAnswer(settings.reply_timeout_ms);
-    if (!ReportAnswer(text, answer, out, err)) status = 1;
-    if (answer.outcome == RadioAnswer::kDeviceGone) return 1;
+    const RadioStepResult result = port.AwaitAcknowledgement(settings.reply_timeout_ms);
+    if (!ReportStep(text, result, out, err)) status = 1;
+    if (IsDeviceGone(result)) return 1;
   }
   if (settings.query) {
     port.vSendQueryCmd();
@@ -212,6 +227,12 @@ void AddRadioCommand(CLI::App& app, int& exit_status) {
                    "Milliseconds to wait for the radio to take each step")
       ->capture_default_str()
       ->check(NotNegative());
+  command
+      ->add_option("--attempts", settings->attempts_per_block,
+                   "Sends of a firmware block the radio refuses or leaves unanswered before the "
+                   "upload fails")
+      ->capture_default_str()
+      ->check(CLI::Range(1, 100));
   command->add_flag("!--no-progress", settings->progress, "Draw no progress bar");
   command->callback(
       [settings, &exit_status] { exit_status = RunRadio(*settings, std::cout, std::cerr); });
