@@ -23,22 +23,41 @@ std::size_t ReadUpToLineEnd(std::istream& input, char* block, std::size_t size) 
 
 }  // namespace
 
-bool SplitStream(std::istream& input, const std::function<void(const ReceivedPiece&)>& take,
-                 StreamSplitter::Limits limits) {
+bool SplitStreamWhile(std::istream& input, const std::function<bool(const ReceivedPiece&)>& take,
+                      StreamSplitter::Limits limits) {
   StreamSplitter splitter(limits);
   std::array<char, 16384> block;
   std::vector<ReceivedPiece> pieces;
+  bool going = true;
   const auto hand_over = [&] {
-    for (const ReceivedPiece& piece : pieces) take(piece);
+    for (const ReceivedPiece& piece : pieces) {
+      going = take(piece);
+      if (!going) break;
+    }
     pieces.clear();
   };
-  while (const std::size_t count = ReadUpToLineEnd(input, block.data(), block.size())) {
+  while (going) {
+    const std::size_t count = ReadUpToLineEnd(input, block.data(), block.size());
+    if (count == 0) break;
     splitter.Feed(block.data(), count, pieces);
     hand_over();
   }
-  splitter.Flush(pieces);
-  hand_over();
+  if (going) {
+    splitter.Flush(pieces);
+    hand_over();
+  }
   return !input.bad();
+}
+
+bool SplitStream(std::istream& input, const std::function<void(const ReceivedPiece&)>& take,
+                 StreamSplitter::Limits limits) {
+  return SplitStreamWhile(
+      input,
+      [&](const ReceivedPiece& piece) {
+        take(piece);
+        return true;
+      },
+      limits);
 }
 
 }  // namespace tarvo

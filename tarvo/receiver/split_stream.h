@@ -16,4 +16,11 @@ namespace tarvo {
                                const std::function<void(const ReceivedPiece&)>& take,
                                StreamSplitter::Limits limits = {});
 
+/// As SplitStream, for a reader that may have to give up (its output failed, say): `take`
+/// returns false to stop, and then nothing more is read or handed over. False when reading
+/// failed before the end of the input or the stop.
+[[nodiscard]] bool SplitStreamWhile(std::istream& input,
+                                    const std::function<bool(const ReceivedPiece&)>& take,
+                                    StreamSplitter::Limits limits = {});
+
 }  // namespace tarvo

@@ -20,7 +20,7 @@ RTCM_WALKED_MESSAGE(AntennaDescription);
 
 std::string AntennaDescription::PlainEnglish() const {
   const auto quoted = [](const std::string& text) {
-    return text.empty() ? std::string("none given") : "\"" + ReadableText(text) + "\"";
+    return text.empty() ? std::string("none given") : "\"" + ShownText(text) + "\"";
   };
   std::string english = "Reference station " + std::to_string(StationId) + " antenna " +
                         quoted(Descriptor) + ", setup " + std::to_string(SetupId);

@@ -23,7 +23,7 @@ void TextMessage::SetText(std::string text) {
 std::string TextMessage::PlainEnglish() const {
   return "Text from reference station " + std::to_string(StationId) + " (MJD " +
          std::to_string(ModifiedJulianDay) + ", " + std::to_string(SecondsOfDay) +
-         " s of the day): \"" + ReadableText(Text) + "\"";
+         " s of the day): \"" + ShownText(Text) + "\"";
 }
 
 void TextMessage::VisitFields(RtcmFieldVisitor& visitor) const {

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "tarvo/platform/terminal_text.h"
+
 namespace tarvo::rtcm {
 namespace {
 
@@ -54,6 +56,10 @@ std::string ReadableText(std::string_view bytes) {
     text += character.empty() ? std::string_view("\xEF\xBF\xBD") : character;
   });
   return text;
+}
+
+std::string ShownText(std::string_view bytes) {
+  return platform::TerminalSafe(ReadableText(bytes));
 }
 
 std::size_t CharacterCount(std::string_view bytes) {

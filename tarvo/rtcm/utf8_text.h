@@ -14,6 +14,11 @@ namespace tarvo::rtcm {
 /// overlong form, a surrogate, a sequence cut short, a value past U+10FFFF) replaced by U+FFFD.
 std::string ReadableText(std::string_view bytes);
 
+/// ReadableText with every control character (C0, DEL, C1) escaped as platform::TerminalSafe
+/// does: for the plain English, so that a station's text cannot steer the terminal it is
+/// shown on.
+std::string ShownText(std::string_view bytes);
+
 /// The characters the bytes hold as UTF-8, each invalid byte counted as one.
 std::size_t CharacterCount(std::string_view bytes);
 

@@ -304,5 +304,24 @@ TEST(ReadableText, ReplacesEachByteOfInvalidUtf8) {
   EXPECT_NE(decoded.message->PlainEnglish().find(replacement + replacement), std::string::npos);
 }
 
+TEST(RtcmText, ControlCharactersAreEscapedInThePlainEnglishAndKeptInTheMembers) {
+  const std::string hostile = "\x1B]0;x\x07\x1B[2J\xC2\x9B";  // and a C1 CSI in UTF-8
+  const std::string shown = "\\x1B]0;x\\x07\\x1B[2J\\u009B";
+  TextMessage text;
+  text.MessageNumber = 1029;
+  text.SetText(hostile);
+  AntennaDescription antenna = Antenna(1033);
+  antenna.Descriptor = hostile;
+  antenna.ReceiverType = hostile;
+  for (const RtcmMessage* message : std::initializer_list<const RtcmMessage*>{&text, &antenna}) {
+    const DecodedMessage decoded = DecodeMessage(message->Encode());
+    ASSERT_NE(decoded.message, nullptr);
+    const std::string english = decoded.message->PlainEnglish();
+    EXPECT_NE(english.find("\"" + shown + "\""), std::string::npos) << english;
+    EXPECT_EQ(english.find('\x1B'), std::string::npos) << english;
+  }
+  EXPECT_EQ(dynamic_cast<const TextMessage&>(*DecodeMessage(text.Encode()).message).Text, hostile);
+}
+
 }  // namespace
 }  // namespace tarvo_test

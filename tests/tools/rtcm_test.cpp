@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tarvo/rtcm/frame.h"
+#include "tarvo/rtcm/text_message.h"
 #include "tools/support/running_program.h"
 #include "tools/tarvo/rtcm.h"
 
@@ -157,7 +158,32 @@ TEST_F(RtcmFileTest, CountsBadFramesAndRefusalsAndReportsAMissingFile) {
   const std::string missing = folder_ + "/missing.rtcm3";
   const Listed absent = List(missing, false, false);
   EXPECT_EQ(absent.status, 1);
-  EXPECT_EQ(absent.err, "tarvo rtcm: cannot open " + missing + "\n");
+  EXPECT_EQ(absent.err, "tarvo rtcm: cannot open " + missing + ": No such file or directory\n");
+}
+
+TEST_F(RtcmFileTest, AStationsTextCannotSteerTheTerminal) {
+  // A text that would retitle the window and clear the screen if printed as sent.
+  const std::string hostile = "\x1B]0;x\x07\x1B[2J base moved";
+  tarvo::rtcm::TextMessage message;
+  message.MessageNumber = 1029;
+  message.StationId = 23;
+  message.SetText(hostile);
+  const std::vector<std::uint8_t> frame = tarvo::rtcm::EncodeFrame(message.Encode());
+  const std::string path = folder_ + "/text.rtcm3";
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(frame.data()),
+             static_cast<std::streamsize>(frame.size()));
+
+  const Listed text = List(path, false, false);
+  EXPECT_EQ(text.status, 0) << text.err;
+  EXPECT_NE(text.out.find(R"(: "\x1B]0;x\x07\x1B[2J base moved")"), std::string::npos) << text.out;
+  EXPECT_EQ(text.out.find('\x1B'), std::string::npos);
+  EXPECT_EQ(text.out.find('\x07'), std::string::npos);
+
+  // JSON escapes on its own: the member keeps the station's text as sent.
+  std::vector<Json> json = Objects(List(path, true, false).out);
+  ASSERT_EQ(json.size(), 1u);
+  EXPECT_EQ(json[0]["msg"], hostile);
 }
 
 // `tarvo rtcm --stats FILE`, run to its end.

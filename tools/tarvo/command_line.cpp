@@ -12,6 +12,7 @@
 #include "tarvo/version.h"
 #include "tools/tarvo/bash_completion.h"
 #include "tools/tarvo/commands.h"
+#include "tools/tarvo/output_file.h"
 
 namespace tarvo::tool {
 namespace {
@@ -70,6 +71,13 @@ int UsageError(const std::string& who, const std::string& what) {
   return kExitUsage;
 }
 
+// The exit status once standard output has been flushed: what a command printed but could not
+// write makes it fail, with the reason.
+int AfterWritingOutput(int status, const std::string& who) {
+  if (status != kExitSuccess) return status;
+  return OutputWatch(std::cout, std::cerr, who).Finish() ? status : kExitFailure;
+}
+
 }  // namespace
 
 int RunTarvo(int argc, const char* const* argv) {
@@ -94,7 +102,7 @@ int RunTarvo(int argc, const char* const* argv) {
   // The build makes the installed bash completion from these options: not shown in --help.
   if (argc == 2 && std::string(argv[1]) == "--bash-completion") {
     std::cout << BashCompletionScript(app);
-    return kExitSuccess;
+    return AfterWritingOutput(kExitSuccess, "tarvo");
   }
 
   // CLI11 would call a stray word an unexpected argument, or ask for a subcommand: the
@@ -110,13 +118,14 @@ int RunTarvo(int argc, const char* const* argv) {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
     // --help and --version end the parse as "errors" of status 0: CLI11 prints them.
-    if (error.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) return app.exit(error);
+    if (error.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success))
+      return AfterWritingOutput(app.exit(error), CommandPath(app));
     return UsageError(CommandPath(app), OneLine(error.what()));
   } catch (const std::exception& error) {
     std::cerr << CommandPath(app) << ": " << OneLine(error.what()) << "\n";
     return kExitFailure;
   }
-  return exit_status;
+  return AfterWritingOutput(exit_status, CommandPath(app));
 }
 
 }  // namespace tarvo::tool

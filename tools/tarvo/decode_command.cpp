@@ -6,14 +6,17 @@
 #include "tools/tarvo/commands.h"
 #include "tools/tarvo/decode.h"
 #include "tools/tarvo/input_source.h"
+#include "tools/tarvo/output_file.h"
 
 namespace tarvo::tool {
 
 int RunDecode(const DecodeSettings& settings, std::ostream& out, std::ostream& err) {
   SentenceReporter reporter(out, settings.report);
+  OutputWatch output(out, err, "tarvo decode");
   std::vector<std::string> paths = settings.files;
   if (paths.empty()) paths.push_back(InputSource::kStandardInput);
-  // Like cat, an input that fails is reported and the others are still decoded.
+  // Like cat, an input that fails is reported and the others are still decoded; output that
+  // cannot be written stops it all.
   int status = 0;
   for (const std::string& path : paths) {
     const InputSource input(path);
@@ -22,17 +25,20 @@ int RunDecode(const DecodeSettings& settings, std::ostream& out, std::ostream& e
       status = 1;
       continue;
     }
-    const bool read =
-        SplitStream(*input.Stream(), [&](const ReceivedPiece& piece) { reporter.Piece(piece); });
+    const bool read = SplitStreamWhile(*input.Stream(), [&](const ReceivedPiece& piece) {
+      reporter.Piece(piece);
+      return output.Good();
+    });
     reporter.EndNoiseLine();
     if (!read) {
       err << "tarvo decode: cannot read " << input.Name() << "\n";
       status = 1;
     }
+    if (!output.Good()) return 1;
   }
   reporter.EndOfInput();
   if (settings.report.stats) reporter.PrintStatistics(err);
-  return status;
+  return output.Finish() ? status : 1;
 }
 
 void AddDecodeCommand(CLI::App& app, int& exit_status) {

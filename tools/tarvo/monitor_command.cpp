@@ -6,6 +6,7 @@
 #include "tools/tarvo/live_port.h"
 #include "tools/tarvo/monitor.h"
 #include "tools/tarvo/option_checks.h"
+#include "tools/tarvo/output_file.h"
 #include "tools/tarvo/port_options.h"
 #include "tools/tarvo/sentence_report.h"
 #include "tools/tarvo/stop_signal.h"
@@ -84,6 +85,7 @@ int RunMonitor(const MonitorSettings& settings, std::ostream& out, std::ostream&
   for (const Command& command : commands) port.QueueCommand(command.code, command.arguments);
 
   SentenceReporter reporter(out, settings.report);
+  OutputWatch output(out, err, "tarvo monitor");
   int status = 0;
   // A command left unanswered fails the run once it ends; the stream is still watched.
   bool all_answered = true;
@@ -109,13 +111,14 @@ int RunMonitor(const MonitorSettings& settings, std::ostream& out, std::ostream&
         break;
     }
     out.flush();
+    if (!output.Good()) status = 1;
   };
   TakeUntilStopped(port, settings.duration_seconds, stop, [&](const ReceivedPiece& piece) {
     report(piece);
     return status == 0;
   });
   reporter.EndOfInput();
-  out.flush();
+  if (!output.Finish()) status = 1;
   if (settings.report.stats) reporter.PrintStatistics(err);
   return status != 0 || all_answered ? status : 1;
 }

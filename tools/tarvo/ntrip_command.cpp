@@ -16,6 +16,7 @@
 #include "tools/tarvo/commands.h"
 #include "tools/tarvo/ntrip.h"
 #include "tools/tarvo/option_checks.h"
+#include "tools/tarvo/output_file.h"
 #include "tools/tarvo/stop_signal.h"
 
 namespace tarvo::tool {
@@ -121,12 +122,16 @@ class CorrectionOutput {
       to_port_ = true;
       return true;
     }
-    if (settings.output.empty() || settings.output == "-") return true;
+    if (settings.output.empty() || settings.output == "-") {
+      written_.emplace(std::cout, err, kWho);
+      return true;
+    }
     file_.open(settings.output, std::ios::binary | std::ios::trunc);
     if (!file_) {
       err << kWho << ": cannot create " << settings.output << "\n";
       return false;
     }
+    written_.emplace(file_, err, kWho, settings.output);
     return true;
   }
   tarvo::ntrip::CorrectionStream::FrameTaker Taker() {
@@ -136,9 +141,11 @@ class CorrectionOutput {
       out.write(reinterpret_cast<const char*>(frame.data()),
                 static_cast<std::streamsize>(frame.size()));
       out.flush();
-      return static_cast<bool>(out);
+      return written_->Good();
     };
   }
+  // Whether the corrections could not be written to standard output or the file.
+  bool WriteFailed() const { return written_ && written_->Failed(); }
   // Passes the receiver's sentences on to the stream for its position; false once the device
   // went away. Without a port it only waits.
   bool Watch(std::chrono::milliseconds wait, tarvo::ntrip::CorrectionStream& stream) {
@@ -165,6 +172,7 @@ class CorrectionOutput {
   ReceivingPort port_;
   bool to_port_ = false;
   std::ofstream file_;
+  std::optional<OutputWatch> written_;
   std::size_t sentences_ = 0;
 };
 
@@ -177,7 +185,7 @@ int ListTable(const tarvo::ntrip::Endpoint& endpoint, const NtripSettings& setti
     return 1;
   }
   PrintSourceTable(*answer.table, out);
-  return 0;
+  return OutputWatch(out, err, kWho).Finish() ? 0 : 1;
 }
 
 }  // namespace
@@ -266,7 +274,7 @@ int RunNtrip(const NtripSettings& settings, std::ostream& out, std::ostream& err
   std::size_t bytes_at_last_line = 0;
   std::string last_problem;
   bool device_lost = false;
-  while (!corrections.Ended() && !stop.load()) {
+  while (!corrections.Ended() && !stop.load() && !output.WriteFailed()) {
     if (settings.duration_seconds > 0 &&
         Clock::now() - start >= Milliseconds(settings.duration_seconds))
       break;
@@ -309,7 +317,7 @@ int RunNtrip(const NtripSettings& settings, std::ostream& out, std::ostream& err
     err << "; " << output.Sentences() << " sentences from the receiver, "
         << corrections.FramesNotTaken() << " frames the port did not take";
   err << "\n";
-  return device_lost ? 1 : 0;
+  return device_lost || output.WriteFailed() ? 1 : 0;
 }
 
 void AddNtripCommand(CLI::App& app, int& exit_status) {

@@ -11,10 +11,9 @@ bool ParsePiece(const ReceivedPiece& piece, CNMEA0183& nmea) {
   return true;
 }
 
-bool ParseStream(std::istream& input, CNMEA0183& nmea, const std::function<void()>& parsed) {
-  return SplitStream(input, [&](const ReceivedPiece& piece) {
-    if (ParsePiece(piece, nmea)) parsed();
-  });
+bool ParseStream(std::istream& input, CNMEA0183& nmea, const std::function<bool()>& parsed) {
+  return SplitStreamWhile(
+      input, [&](const ReceivedPiece& piece) { return !ParsePiece(piece, nmea) || parsed(); });
 }
 
 }  // namespace tarvo::tool

@@ -13,7 +13,8 @@ namespace tarvo::tool {
 bool ParsePiece(const ReceivedPiece& piece, CNMEA0183& nmea);
 
 // Cuts a recorded stream as the receiving port would and parses each sentence, calling
-// `parsed` after each. False when reading failed before the end of the input.
-bool ParseStream(std::istream& input, CNMEA0183& nmea, const std::function<void()>& parsed);
+// `parsed` after each; it returns false to stop there. False when reading failed before the
+// end of the input.
+bool ParseStream(std::istream& input, CNMEA0183& nmea, const std::function<bool()>& parsed);
 
 }  // namespace tarvo::tool

@@ -5,7 +5,9 @@
 #include <nlohmann/json.hpp>
 
 #include "tarvo/platform/serial_ports.h"
+#include "tarvo/platform/terminal_text.h"
 #include "tools/tarvo/commands.h"
+#include "tools/tarvo/output_file.h"
 #include "tools/tarvo/ports.h"
 
 namespace tarvo::tool {
@@ -43,20 +45,23 @@ nlohmann::json PortJson(const platform::SerialPortInfo& port) {
 //     USB 0403:6001 FTDI FT232R USB UART, serial number A50285BI, interface FT232R USB UART, at 1-2
 //     driver ftdi_sio (usb-serial)
 //     by-id   /dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0
+// The names and USB strings are the device's own (a USB adapter's descriptors say what it
+// likes): shown with control characters escaped.
 void PrintPort(const platform::SerialPortInfo& port, std::ostream& out) {
-  out << port.device << "\n";
+  const auto shown = [](const std::string& text) { return platform::TerminalSafe(text); };
+  out << shown(port.device) << "\n";
   if (port.vendor_id && port.product_id) {
     out << "  USB " << UsbId(*port.vendor_id) << ":" << UsbId(*port.product_id);
     for (const std::string& text : {port.manufacturer, port.product})
-      if (!text.empty()) out << " " << text;
-    if (!port.serial_number.empty()) out << ", serial number " << port.serial_number;
-    if (!port.interface.empty()) out << ", interface " << port.interface;
-    out << ", at " << port.location << "\n";
+      if (!text.empty()) out << " " << shown(text);
+    if (!port.serial_number.empty()) out << ", serial number " << shown(port.serial_number);
+    if (!port.interface.empty()) out << ", interface " << shown(port.interface);
+    out << ", at " << shown(port.location) << "\n";
   }
-  out << "  driver " << (port.driver.empty() ? "none" : port.driver) << " (" << port.subsystem
-      << ")\n";
-  for (const std::string& name : port.by_id) out << "  by-id   " << name << "\n";
-  for (const std::string& name : port.by_path) out << "  by-path " << name << "\n";
+  out << "  driver " << (port.driver.empty() ? "none" : shown(port.driver)) << " ("
+      << shown(port.subsystem) << ")\n";
+  for (const std::string& name : port.by_id) out << "  by-id   " << shown(name) << "\n";
+  for (const std::string& name : port.by_path) out << "  by-path " << shown(name) << "\n";
 }
 
 }  // namespace
@@ -64,6 +69,7 @@ void PrintPort(const platform::SerialPortInfo& port, std::ostream& out) {
 int RunPorts(const PortsSettings& settings, std::ostream& out, std::ostream& err) {
   const std::vector<platform::SerialPortInfo> ports =
       platform::ListSerialPorts(settings.sys_root, settings.dev_root);
+  OutputWatch output(out, err, "tarvo ports");
   for (const platform::SerialPortInfo& port : ports) {
     if (settings.json)
       out << PortJson(port).dump() << "\n";
@@ -71,7 +77,7 @@ int RunPorts(const PortsSettings& settings, std::ostream& out, std::ostream& err
       PrintPort(port, out);
   }
   if (ports.empty()) err << "tarvo ports: no serial ports found\n";
-  return 0;
+  return output.Finish() ? 0 : 1;
 }
 
 void AddPortsCommand(CLI::App& app, int& exit_status) {

@@ -7,6 +7,7 @@
 #include "tarvo/radio/fenno_port.h"
 #include "tools/tarvo/commands.h"
 #include "tools/tarvo/option_checks.h"
+#include "tools/tarvo/output_file.h"
 #include "tools/tarvo/radio.h"
 
 namespace tarvo::tool {
@@ -176,6 +177,7 @@ int RunRadio(const RadioSettings& settings, std::ostream& out, std::ostream& err
     return 1;
   }
   port.m_bViaOEM = settings.via_receiver ? 1 : 0;
+  OutputWatch output(out, err, "tarvo radio");
   int status = 0;
   for (const std::string& text : settings.texts) {
     port.vSendOrmunString(text, 0, 0);
@@ -201,7 +203,7 @@ int RunRadio(const RadioSettings& settings, std::ostream& out, std::ostream& err
   if (status == 0 && !settings.program.empty()) status = RunSequence(port, settings, out, err);
   if (status == 0 && settings.firmware_type >= 0) status = RunFirmware(port, settings, out, err);
   port.vClosePort();
-  return status;
+  return output.Finish() ? status : 1;
 }
 
 void AddRadioCommand(CLI::App& app, int& exit_status) {

@@ -1,6 +1,5 @@
 #include <cerrno>
 #include <chrono>
-#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -9,6 +8,7 @@
 #include "tarvo/receiver/recording_header.h"
 #include "tools/tarvo/commands.h"
 #include "tools/tarvo/option_checks.h"
+#include "tools/tarvo/output_file.h"
 #include "tools/tarvo/record.h"
 #include "tools/tarvo/stop_signal.h"
 
@@ -23,11 +23,8 @@ int RunRecord(const RecordSettings& settings, std::ostream& err, const std::atom
   }
   errno = 0;
   std::ofstream file(settings.output, std::ios::binary | std::ios::trunc);
-  if (!file) {
-    err << "tarvo record: cannot write " << settings.output
-        << (errno != 0 ? std::string(": ") + std::strerror(errno) : "") << "\n";
-    return 1;
-  }
+  OutputWatch written(file, err, "tarvo record", settings.output);
+  if (!written.Good()) return 1;
   file << RecordingHeader(connection, std::chrono::system_clock::now());
   const auto start = std::chrono::steady_clock::now();
   const auto elapsed = [&] {
@@ -42,6 +39,7 @@ int RunRecord(const RecordSettings& settings, std::ostream& err, const std::atom
     // Flushed as it comes, so that a recording cut short by a crash or a power cut keeps what
     // arrived before.
     file << received << std::flush;
+    if (!written.Good()) return 1;
     if (port.Lost()) {
       err << "tarvo record: " << settings.port.device << " went away\n";
       status = 1;
@@ -52,10 +50,7 @@ int RunRecord(const RecordSettings& settings, std::ostream& err, const std::atom
   const std::string last = port.Take(std::chrono::milliseconds(0));
   bytes += last.size();
   file << last << std::flush;
-  if (!file) {
-    err << "tarvo record: cannot write " << settings.output << "\n";
-    return 1;
-  }
+  if (!written.Good()) return 1;
   err << "tarvo record: wrote " << bytes << " bytes to " << settings.output;
   if (port.Dropped() > 0) err << ", " << port.Dropped() << " bytes lost while the disk lagged";
   err << "\n";

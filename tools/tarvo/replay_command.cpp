@@ -7,6 +7,7 @@
 #include "tarvo/receiver/log_reader.h"
 #include "tools/tarvo/commands.h"
 #include "tools/tarvo/input_source.h"
+#include "tools/tarvo/output_file.h"
 #include "tools/tarvo/pseudo_terminal.h"
 #include "tools/tarvo/replay.h"
 #include "tools/tarvo/stop_signal.h"
@@ -66,7 +67,9 @@ int RunReplay(const ReplaySettings& settings, std::ostream& out, std::ostream& e
     err << "tarvo replay: cannot create a pseudo-terminal: " << terminal.Error() << "\n";
     return 1;
   }
+  // Nobody could open a terminal whose path was never shown.
   out << terminal.DevicePath() << std::endl;
+  if (!OutputWatch(out, err, "tarvo replay").Good()) return 1;
   Played played = Played::kAll;
   do {
     played = PlayOnce(settings, terminal, err, stop);

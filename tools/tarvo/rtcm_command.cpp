@@ -1,12 +1,14 @@
 #include <array>
-#include <fstream>
 #include <iostream>
 #include <map>
 #include <memory>
 #include <vector>
 
+#include "tarvo/platform/terminal_text.h"
 #include "tarvo/rtcm/frame_splitter.h"
 #include "tools/tarvo/commands.h"
+#include "tools/tarvo/input_source.h"
+#include "tools/tarvo/output_file.h"
 #include "tools/tarvo/rtcm.h"
 
 namespace tarvo::tool {
@@ -76,6 +78,8 @@ int ListRtcm(std::istream& input, const RtcmSettings& settings, std::ostream& ou
   tarvo::rtcm::RtcmFrameSplitter splitter;
   RtcmCounts counts;
   std::vector<RtcmFrame> frames;
+  OutputWatch output(out, err, "tarvo rtcm");
+  // False once the output cannot be written: the listing stops there.
   const auto list = [&] {
     for (const RtcmFrame& frame : frames) {
       const DecodedMessage decoded = tarvo::rtcm::DecodeMessage(frame.payload);
@@ -84,6 +88,7 @@ int ListRtcm(std::istream& input, const RtcmSettings& settings, std::ostream& ou
       if (decoded.refusal != RtcmRefusal::kNone) ++counts.refused;
       if (settings.json) {
         out << RtcmMessageAsJson(decoded).dump() << "\n";
+        if (!output.Good()) return false;
         continue;
       }
       out << message.MessageNumber << "  " << message.Length << " bytes  station ";
@@ -91,38 +96,36 @@ int ListRtcm(std::istream& input, const RtcmSettings& settings, std::ostream& ou
         out << message.StationId;
       else
         out << "-";
-      out << "  " << message.PlainEnglish();
+      out << "  " << platform::TerminalSafe(message.PlainEnglish());
       if (decoded.refusal != RtcmRefusal::kNone)
         out << " Refused: " << tarvo::rtcm::RtcmRefusalText(decoded.refusal) << ".";
       out << "\n";
+      if (!output.Good()) return false;
     }
     frames.clear();
+    return true;
   };
   std::array<char, 16384> block;
   while (input.read(block.data(), block.size()) || input.gcount() > 0) {
     splitter.Feed(reinterpret_cast<const std::uint8_t*>(block.data()),
                   static_cast<std::size_t>(input.gcount()), frames);
-    list();
+    if (!list()) return 1;
   }
   splitter.Flush(frames);
-  list();
+  if (!list()) return 1;
   if (settings.stats) PrintStatistics(counts, splitter, settings.json, settings.json ? out : err);
+  if (!output.Finish()) return 1;
   return input.bad() ? 1 : 0;
 }
 
 int RunRtcm(const RtcmSettings& settings, std::ostream& out, std::ostream& err) {
-  if (settings.file == "-") {
-    const int status = ListRtcm(std::cin, settings, out, err);
-    if (status != 0) err << "tarvo rtcm: cannot read standard input\n";
-    return status;
-  }
-  std::ifstream file(settings.file, std::ios::binary);
-  if (!file) {
-    err << "tarvo rtcm: cannot open " << settings.file << "\n";
+  const InputSource input(settings.file);
+  if (input.Stream() == nullptr) {
+    err << "tarvo rtcm: " << input.Error() << "\n";
     return 1;
   }
-  const int status = ListRtcm(file, settings, out, err);
-  if (status != 0) err << "tarvo rtcm: cannot read " << settings.file << "\n";
+  const int status = ListRtcm(*input.Stream(), settings, out, err);
+  if (input.Stream()->bad()) err << "tarvo rtcm: cannot read " << input.Name() << "\n";
   return status;
 }
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "tarvo/nmea/core/member_description.h"
+#include "tarvo/platform/terminal_text.h"
 #include "tools/tarvo/ais_json.h"
 #include "tools/tarvo/fix_json.h"
 #include "tools/tarvo/member_json.h"
@@ -178,10 +179,11 @@ void SentenceReporter::Report(const std::string& status, const std::string& reas
     out_ << json.dump() << "\n";
   } else if (status == "decoded") {
     out_ << address << "  ";
+    // A vessel's name and call sign are text from outside, as is the sentence itself.
     if (const tarvo::nmea::ais::AisMessage* message = nmea_.LastAisMessage())
-      out_ << message->PlainEnglish() << "\n";
+      out_ << platform::TerminalSafe(message->PlainEnglish()) << "\n";
     else if (nmea_.LastAisRefusal() != tarvo::nmea::ais::PayloadRefusal::kNone)
-      out_ << nmea_.PlainEnglishText
+      out_ << platform::TerminalSafe(nmea_.PlainEnglishText)
            << " No AIS message: " << tarvo::nmea::ais::PayloadRefusalText(nmea_.LastAisRefusal())
            << ".\n";
     else

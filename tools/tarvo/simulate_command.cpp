@@ -2,6 +2,7 @@
 
 #include "tools/tarvo/commands.h"
 #include "tools/tarvo/option_checks.h"
+#include "tools/tarvo/output_file.h"
 #include "tools/tarvo/simulator.h"
 #include "tools/tarvo/stop_signal.h"
 
@@ -16,6 +17,7 @@ int RunSimulate(const SimulatorSettings& settings) {
   }
   const std::atomic<bool>& stop = StopOnInterrupt();
   std::cout << simulator.DevicePath() << std::endl;
+  if (!OutputWatch(std::cout, std::cerr, "tarvo simulate").Good()) return 1;
   simulator.Run(stop);
   if (!simulator.Error().empty()) {
     std::cerr << "tarvo simulate: " << simulator.Error() << "\n";

@@ -44,7 +44,11 @@ bool ReadLog(const std::string& path, tarvo::nmea::SkyTrack& sky, std::ostream& 
     return false;
   }
   CNMEA0183 nmea;
-  if (!ParseStream(*input.Stream(), nmea, [&] { sky.Take(nmea); })) {
+  const auto take = [&] {
+    sky.Take(nmea);
+    return true;
+  };
+  if (!ParseStream(*input.Stream(), nmea, take)) {
     err << "tarvo sky: cannot read " << input.Name() << "\n";
     return false;
   }

@@ -13,7 +13,8 @@
 namespace tarvo::tool {
 namespace {
 
-// Writes the track of the input to `out`; false when the input could not be read.
+// Writes the track of the input to `out`, stopping when `out` fails (WriteOutput says so);
+// false when the input could not be read.
 bool WriteTrack(const TrackSettings& settings, const InputSource& input, std::ostream& out,
                 std::ostream& err) {
   const std::string name = settings.file == InputSource::kStandardInput
@@ -26,7 +27,11 @@ bool WriteTrack(const TrackSettings& settings, const InputSource& input, std::os
   const auto add = [&](const std::optional<tarvo::nmea::Fix>& fix) {
     if (fix && !writer.Add(*fix)) ++left_out;
   };
-  const bool read = ParseStream(*input.Stream(), nmea, [&] { add(epoch.Take(nmea)); });
+  const bool read = ParseStream(*input.Stream(), nmea, [&] {
+    add(epoch.Take(nmea));
+    return static_cast<bool>(out);
+  });
+  if (!out) return read;
   add(epoch.Flush());
   writer.Finish();
   if (left_out > 0)

@@ -29,6 +29,10 @@ struct ProgramSetup {
   std::string input_file;
   // Whether its standard error is read apart from its output (Errors) instead of with it.
   bool separate_errors = false;
+  // The file its standard output writes (/dev/full, say) instead of the pipe the test reads.
+  std::string output_file;
+  // Whether it starts with SIGPIPE ignored, so that a write to a closed pipe fails instead.
+  bool broken_pipe_ignored = false;
 };
 
 class RunningProgram {
@@ -39,9 +43,11 @@ class RunningProgram {
   // environment.
   explicit RunningProgram(const std::vector<std::string>& arguments,
                           const std::vector<std::pair<std::string, std::string>>& variables = {})
-      : RunningProgram(
-            arguments,
-            ProgramSetup{.variables = variables, .input_file = {}, .separate_errors = false}) {}
+      : RunningProgram(arguments, ProgramSetup{.variables = variables,
+                                               .input_file = {},
+                                               .separate_errors = false,
+                                               .output_file = {},
+                                               .broken_pipe_ignored = false}) {}
 
   RunningProgram(const std::vector<std::string>& arguments, const ProgramSetup& setup) {
     int output[2];
@@ -55,8 +61,15 @@ class RunningProgram {
         if (input < 0) _exit(126);
         dup2(input, STDIN_FILENO);
       }
-      dup2(output[1], STDOUT_FILENO);
+      if (!setup.output_file.empty()) {
+        const int file = open(setup.output_file.c_str(), O_WRONLY);
+        if (file < 0) _exit(126);
+        dup2(file, STDOUT_FILENO);
+      } else {
+        dup2(output[1], STDOUT_FILENO);
+      }
       dup2(setup.separate_errors ? errors[1] : output[1], STDERR_FILENO);
+      if (setup.broken_pipe_ignored) signal(SIGPIPE, SIG_IGN);
       for (const auto& [name, value] : setup.variables) setenv(name.c_str(), value.c_str(), 1);
       std::vector<char*> argv;
       for (const std::string& argument : arguments)
@@ -110,6 +123,13 @@ class RunningProgram {
       return std::nullopt;
     }
     return status_;
+  }
+
+  // Closes the test's end of the program's standard output, as `head` does once it has its
+  // lines; what it has read so far stays in Output().
+  void CloseOutput() {
+    if (output_.fd >= 0) close(output_.fd);
+    output_.fd = -1;
   }
 
   // Sends the program a signal, as a user's kill or Ctrl-C does.
