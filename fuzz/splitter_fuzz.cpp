@@ -66,8 +66,7 @@ void CheckPieces(std::string_view stream, StreamSplitter::Limits limits,
                  const std::vector<ReceivedPiece>& pieces) {
   tarvo::fuzz::Check(KeepsEveryByte(stream, pieces), "the pieces lose or reorder bytes");
   for (const ReceivedPiece& piece : pieces) {
-    // A reply: "@", code, length and the data with its sum. A line: the limit and its CR LF,
-    // or a CR and the byte after it that turned a line at its limit into noise.
+    // A reply: "@", code, length and the data with its sum. A line: the limit and its CR LF.
     const std::size_t longest =
         piece.kind == ReceivedPiece::kReply ? limits.longest_reply + 4 : limits.longest_line + 2;
     tarvo::fuzz::Check(

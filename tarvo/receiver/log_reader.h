@@ -9,6 +9,7 @@ namespace tarvo {
 
 /// Reads a recorded receiver stream line by line with every byte kept, for a program that plays
 /// it back: sentences, reply frames and noise alike come out as they are in the file, in order.
+/// A line ends at CR LF, at a lone LF or at a lone CR.
 /// The comment lines ("# ...") a log starts with, such as the header `tarvo record` writes, are
 /// skipped; later ones are data like any other line. A line longer than kLongestPiece comes out
 /// in pieces of that length, so memory stays bounded whatever the file holds.

@@ -40,13 +40,20 @@ bool ReceivingPort::Open(const std::string& device, std::uint32_t bit_rate) {
 
 bool ReceivingPort::Open(const _DcdTx& settings) {
   if (m_bOpen) return false;  // the reader thread runs: nothing here may change under it
+  {
+    std::lock_guard lock(mutex_);
+    dropped_ = 0;
+  }
+  return OpenDevice(settings);
+}
+
+bool ReceivingPort::OpenDevice(const _DcdTx& settings) {
   away_since_.reset();
   device_ = settings.strPort;
   settings_ = settings;
   {
     std::lock_guard lock(mutex_);
     received_.clear();
-    dropped_ = 0;
     lost_ = false;
   }
   splitter_ = StreamSplitter(limits_);
@@ -167,12 +174,12 @@ std::optional<ReceivedPiece> ReceivingPort::LookForDevice(Clock::time_point unti
       next_look_ = Clock::now() + kLookInterval;
       const Clock::time_point since = *away_since_;
       // A device that is there but will not open yet (still being set up) is tried again.
-      if (platform::SerialDevice::Exists(device_) && Open(settings_)) {
+      if (platform::SerialDevice::Exists(device_) && OpenDevice(settings_)) {
         last_absence_ = Clock::now() - since;
         SendNextCommand();  // one queued while the device was away
         return Happening(ReceivedPiece::kDeviceBack);
       }
-      away_since_ = since;  // a failed Open ended the waiting: it goes on
+      away_since_ = since;  // a failed opening ended the waiting: it goes on
     }
     if (next_look_ >= until) {
       std::this_thread::sleep_until(until);

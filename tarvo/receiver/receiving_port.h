@@ -90,7 +90,11 @@ class ReceivingPort : public CTarvoPort {
   /// reopening.
   std::chrono::steady_clock::duration LastAbsence() const { return last_absence_; }
 
-  /// Pieces dropped, oldest first, because the application did not take them in time.
+  /// Pieces dropped, oldest first, because the application did not take them in time: the queue
+  /// held its limit of pieces when more arrived. Counted from Open, across the reopenings of
+  /// ReopenWhenBack; the reader thread never waits for the application, so that the device's
+  /// input never backs up. An application that must not lose a piece unseen reads this after
+  /// its Take calls and says when it grows.
   std::size_t Dropped() const;
 
   void ReadProc(char* data, int length) override;
@@ -105,6 +109,8 @@ class ReceivingPort : public CTarvoPort {
     Clock::time_point deadline;
   };
 
+  /// Open without resetting the count of dropped pieces, to reopen a device that came back.
+  [[nodiscard]] bool OpenDevice(const _DcdTx& settings);
   void SendNextCommand();
   /// A kNoReply for the queued command at the head, taken off the queue unsent.
   ReceivedPiece AnswerUnsent();

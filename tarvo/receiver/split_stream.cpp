@@ -1,22 +1,38 @@
 #include "tarvo/receiver/split_stream.h"
 
 #include <array>
+#include <ios>
+#include <streambuf>
 #include <vector>
 
 namespace tarvo {
 namespace {
 
-// The next bytes of the input, up to and including a line end or as many as fit: a line is
-// handed over as soon as it is complete (a pipe, a terminal), a long one in parts. Zero at the
-// end of the input.
+// The next bytes of the input, up to and including a line end (LF, CR or CR LF) or as many as
+// fit: a line is handed over as soon as it is complete (a pipe, a terminal), a long one in
+// parts. Zero at the end of the input.
 std::size_t ReadUpToLineEnd(std::istream& input, char* block, std::size_t size) {
-  input.getline(block, static_cast<std::streamsize>(size));
-  const auto count = static_cast<std::size_t>(input.gcount());
-  if (count == 0) return 0;
-  if (!input.fail() && !input.eof()) {
-    block[count - 1] = '\n';  // the line end getline took and put a zero in place of
-  } else if (input.fail() && !input.eof()) {
-    input.clear();  // the block is full; the line goes on in the next
+  constexpr int kEnd = std::char_traits<char>::eof();
+  std::streambuf& in = *input.rdbuf();
+  std::size_t count = 0;
+  try {
+    while (count < size) {
+      const int character = in.sbumpc();
+      if (character == kEnd) {
+        input.setstate(std::ios::eofbit);
+        break;
+      }
+      block[count++] = static_cast<char>(character);
+      if (character == '\n') break;
+      if (character == '\r') {
+        // The splitter needs the next byte to end a line at a lone CR anyway: an LF after the
+        // CR comes in the same block.
+        if (count < size && in.sgetc() == '\n') block[count++] = static_cast<char>(in.sbumpc());
+        break;
+      }
+    }
+  } catch (...) {
+    input.setstate(std::ios::badbit);  // the stream's buffer failed to read
   }
   return count;
 }

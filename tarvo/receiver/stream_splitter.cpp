@@ -38,7 +38,7 @@ constexpr std::array<unsigned char, 256> kContinues = [] {
     const auto character = static_cast<char>(byte);
     const bool starts = StartsSentence(character);
     if (IsPrintable(character) && !starts) table[byte] |= kContinuesSentence;
-    if (!starts && character != '@' && character != '\n') table[byte] |= kContinuesNoise;
+    if (!starts && character != '@' && !EndsLine(character)) table[byte] |= kContinuesNoise;
   }
   return table;
 }();
@@ -132,6 +132,11 @@ void StreamSplitter::Flush(std::vector<ReceivedPiece>& pieces) {
     RefuseReply();  // a reply cut short by the end of the stream
     TakeReplayed(pieces);
   }
+  if (state_ == State::kBlankCr) {  // a blank line ended by its CR alone
+    Start(State::kNoise, '\r');
+    return Emit(ReceivedPiece::kNoise, pieces);
+  }
+  if (state_ == State::kLineCr) return Emit(line_kind_, pieces);  // its CR ended it
   if (buffer_.empty()) return;
   // The end of the stream ends the last line: whole to its checksum, it is a sentence.
   const bool whole = state_ == State::kSentence && EndsInItsChecksum(buffer_);
@@ -155,7 +160,8 @@ void StreamSplitter::Emit(ReceivedPiece::Kind kind, std::vector<ReceivedPiece>& 
   piece.kind = kind;
   piece.bytes = buffer_;
   // A reply frame's last byte is its sum's, whatever its value: a line end after it is owed.
-  line_end_owed_ = kind == ReceivedPiece::kReply || buffer_.empty() || buffer_.back() != '\n';
+  const bool ended = kind != ReceivedPiece::kReply && !buffer_.empty() && EndsLine(buffer_.back());
+  owed_ = ended ? Owed::kNothing : Owed::kLineEnd;
   buffer_.clear();
   state_ = State::kIdle;
 }
@@ -163,23 +169,36 @@ void StreamSplitter::Emit(ReceivedPiece::Kind kind, std::vector<ReceivedPiece>& 
 void StreamSplitter::Take(char character, std::vector<ReceivedPiece>& pieces) {
   switch (state_) {
     case State::kIdle:
+      // The line end of a reply or of a line cut at its limit: CR, LF or CR LF.
+      if (character == '\n' && owed_ != Owed::kNothing) {
+        owed_ = Owed::kNothing;
+        return;
+      }
+      if (character == '\r' && owed_ == Owed::kLineEnd) {
+        owed_ = Owed::kLf;
+        return;
+      }
+      owed_ = Owed::kNothing;
       if (StartsSentence(character)) {
         Start(State::kSentence, character);
       } else if (character == '@') {
         Start(State::kReplyHeader, character);
-      } else if (character == '\n' && !line_end_owed_) {
+      } else if (character == '\n') {
         // A blank line: noise of its line end alone, so that a reader can count every line.
         Start(State::kNoise, character);
         Emit(ReceivedPiece::kNoise, pieces);
-      } else if (!EndsLine(character)) {
+      } else if (character == '\r') {
+        state_ = State::kBlankCr;  // a blank line, whichever line end the next byte shows
+      } else {
         Start(State::kNoise, character);
-      } else if (character == '\n') {
-        line_end_owed_ = false;  // the line end of a reply or of a line cut at its limit
       }
       return;
     case State::kSentence:
-    case State::kSentenceCr:
       return TakeInSentence(character, pieces);
+    case State::kLineCr:
+      return TakeAfterCr(character, pieces);
+    case State::kBlankCr:
+      return TakeAfterBlankCr(character, pieces);
     case State::kReplyHeader:
     case State::kReplyData:
       return TakeInReply(character, pieces);
@@ -195,18 +214,19 @@ void StreamSplitter::TakeInSentence(char character, std::vector<ReceivedPiece>& 
   }
   buffer_ += character;
   if (character == '\n') return Emit(ReceivedPiece::kSentence, pieces);
-  if (state_ == State::kSentenceCr) {
-    state_ = State::kNoise;  // a CR not followed by LF
-  } else if (character == '\r') {
-    state_ = State::kSentenceCr;
-  } else if (!IsPrintable(character)) {
+  if (character == '\r') {
+    line_kind_ = ReceivedPiece::kSentence;
+    state_ = State::kLineCr;
+    return;
+  }
+  if (!IsPrintable(character)) {
     state_ = State::kNoise;  // the rest of the line goes with it
   } else if (buffer_.size() > limits_.longest_line) {
     Emit(ReceivedPiece::kNoise, pieces);
     state_ = State::kNoise;  // and so does the rest of the line, in pieces of its own
     return;
   }
-  // A line at its limit that turned to noise (a stray CR, a control byte) is cut there too.
+  // A line at its limit that turned to noise (a control byte) is cut there too.
   if (state_ == State::kNoise && buffer_.size() >= limits_.longest_line) {
     Emit(ReceivedPiece::kNoise, pieces);
     state_ = State::kNoise;
@@ -251,9 +271,29 @@ void StreamSplitter::TakeInNoise(char character, std::vector<ReceivedPiece>& pie
     return Take(character, pieces);
   }
   buffer_ += character;
+  if (character == '\r') {
+    line_kind_ = ReceivedPiece::kNoise;
+    state_ = State::kLineCr;
+    return;
+  }
   if (character == '\n' || buffer_.size() >= limits_.longest_line) {
     Emit(ReceivedPiece::kNoise, pieces);
   }
+}
+
+void StreamSplitter::TakeAfterCr(char character, std::vector<ReceivedPiece>& pieces) {
+  if (character == '\n') {  // CR LF: one line end, wherever the blocks were cut
+    buffer_ += character;
+    return Emit(line_kind_, pieces);
+  }
+  Emit(line_kind_, pieces);  // the CR alone ended the line
+  Take(character, pieces);
+}
+
+void StreamSplitter::TakeAfterBlankCr(char character, std::vector<ReceivedPiece>& pieces) {
+  Start(State::kNoise, character == '\n' ? '\n' : '\r');
+  Emit(ReceivedPiece::kNoise, pieces);
+  if (character != '\n') Take(character, pieces);
 }
 
 }  // namespace tarvo

@@ -45,12 +45,16 @@ struct ReceivedPiece {
 };
 
 /// Cuts a receiver's byte stream into sentences, reply frames and noise, whatever blocks the
-/// reader happens to deliver. A line ends at CR LF or at a lone LF; where its line end was lost
+/// reader happens to deliver. A line ends at CR LF, at a lone LF or at a lone CR; a CR is known
+/// to be alone only when the next byte comes (or the stream ends), so a line ended by a lone CR
+/// is handed over with that next byte, and a CR LF split between two blocks is still one line
+/// end. Where its line end was lost
 /// the next "$" or "!" starts a new sentence and the part cut off is noise, never glued to it.
 /// A reply frame is taken when its sum holds; otherwise its "@" is noise and the bytes after it
 /// are read again, so no sentence a false "@" seemed to swallow is lost. Every byte lands in
 /// one piece, but for the line end after a reply frame or a piece cut at the line limit; a blank
-/// line is a noise piece of its LF (its CR, if any, dropped); an overlong line is cut into noise
+/// line is a noise piece of its LF (its CR, if any, dropped), or of its CR when that ends it
+/// alone; an overlong line is cut into noise
 /// pieces of at most the line limit and two bytes, so memory stays bounded whatever arrives.
 class StreamSplitter {
  public:
@@ -72,7 +76,17 @@ class StreamSplitter {
   void Flush(std::vector<ReceivedPiece>& pieces);
 
  private:
-  enum class State { kIdle, kSentence, kSentenceCr, kReplyHeader, kReplyData, kNoise };
+  enum class State {
+    kIdle,
+    kSentence,
+    kLineCr,   ///< a sentence or noise line ended by a CR: an LF next joins its line end
+    kBlankCr,  ///< a CR where a line would start: a blank line, or the first half of a CR LF
+    kReplyHeader,
+    kReplyData,
+    kNoise
+  };
+  /// What is owed after a piece that ended without its line end.
+  enum class Owed { kNothing, kLineEnd, kLf };
 
   /// How many of the next bytes only lengthen the piece in hand, changing no state.
   std::size_t PlainRun(const char* data, std::size_t size) const;
@@ -82,6 +96,8 @@ class StreamSplitter {
   void TakeInSentence(char character, std::vector<ReceivedPiece>& pieces);
   void TakeInReply(char character, std::vector<ReceivedPiece>& pieces);
   void TakeInNoise(char character, std::vector<ReceivedPiece>& pieces);
+  void TakeAfterCr(char character, std::vector<ReceivedPiece>& pieces);
+  void TakeAfterBlankCr(char character, std::vector<ReceivedPiece>& pieces);
   void FinishReply(std::vector<ReceivedPiece>& pieces);
   void RefuseReply();
   void TakeReplayed(std::vector<ReceivedPiece>& pieces);
@@ -89,9 +105,11 @@ class StreamSplitter {
   Limits limits_;
   State state_ = State::kIdle;
   std::string buffer_;
-  // Whether the last piece ended without its line end (a reply frame, a line cut at the limit),
-  // so that a line end next belongs to it and is no blank line.
-  bool line_end_owed_ = false;
+  // After a piece that ended without its line end (a reply frame, a line cut at the limit), a
+  // line end next belongs to it and is no blank line: a CR, an LF or a CR LF.
+  Owed owed_ = Owed::kNothing;
+  // Whether the line in kLineCr is a sentence or noise.
+  ReceivedPiece::Kind line_kind_ = ReceivedPiece::kNoise;
   std::size_t reply_length_ = 0;
   /// Bytes a refused reply gives back to be read again, and how many of them have been.
   std::string replay_;

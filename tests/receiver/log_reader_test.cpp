@@ -59,6 +59,19 @@ TEST(LogReader, SkipsTheLeadingCommentsAndKeepsEveryOtherByte) {
   EXPECT_EQ(header_lines, 2u);
 }
 
+// A log written with CR alone at its line ends reads line by line as its CR LF twin does, its
+// header too; a CR LF is one line end still.
+TEST(LogReader, ALoneCrEndsALine) {
+  const std::string gga = "$GPGGA,093000.00,6129.8421,N,02345.6124,E,1,09,0.8,142.0,M,18.6,M,,*6D";
+  const std::string zda = "$GPZDA,093000.00,15,12,2026,00,00*6A";
+  std::size_t header_lines = 0;
+  const std::vector<std::string> lines = ReadAll(
+      "# tarvo record\r# more\r\n" + gga + "\r\r" + zda + "\r\n" + gga + "\r", &header_lines);
+  EXPECT_EQ(header_lines, 2u);
+  const std::vector<std::string> expected = {gga + "\r", "\r", zda + "\r\n", gga + "\r"};
+  EXPECT_EQ(lines, expected);
+}
+
 TEST(LogReader, LongLinesComeInBoundedPieces) {
   const std::string binary(3 * LogReader::kLongestPiece + 7, '\xA5');
   const std::vector<std::string> lines = ReadAll(binary + "\n$GPHDT,274.07,T*03\r\n");

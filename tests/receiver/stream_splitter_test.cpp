@@ -83,9 +83,10 @@ TEST(StreamSplitter, CutsSentencesRepliesAndNoise) {
       {"binary inside",
        {"$GPGGA,1\x03,2\r\n" + kRmc + "\r\n"},
        {{'N', "$GPGGA,1\x03,2\r\n"}, {'S', kRmc + "\r\n"}}},
+      // A lone CR ends a line as CR LF does: the line before it is a sentence of its own.
       {"CR without LF",
        {"$GPZDA,1\rX\r\n" + kRmc + "\r\n"},
-       {{'N', "$GPZDA,1\rX\r\n"}, {'S', kRmc + "\r\n"}}},
+       {{'S', "$GPZDA,1\r"}, {'N', "X\r\n"}, {'S', kRmc + "\r\n"}}},
       {"cut short at the end",
        {kRmc + "\r\n" + kGga.substr(0, 12)},
        {{'S', kRmc + "\r\n"}, {'N', kGga.substr(0, 12)}}},
@@ -124,10 +125,50 @@ TEST(StreamSplitter, CutsSentencesRepliesAndNoise) {
       {"wrong checksum and no line end",
        {kGga.substr(0, kGga.size() - 1) + "8"},
        {{'N', kGga.substr(0, kGga.size() - 1) + "8"}}},
-      {"CR but no LF at the end", {kGga + "\r"}, {{'N', kGga + "\r"}}},
+      {"CR but no LF at the end", {kGga + "\r"}, {{'S', kGga + "\r"}}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Split(c.blocks), c.pieces) << c.name;
+  }
+}
+
+// Some receivers and logs end lines with a CR alone: each is a line end, the next byte
+// telling it from the first half of a CR LF, wherever the blocks are cut.
+TEST(StreamSplitter, ALoneCrEndsALine) {
+  struct Case {
+    const char* name;
+    std::string stream;
+    std::vector<Seen> pieces;
+  } cases[] = {
+      {"sentences",
+       kGga + "\r" + kAis + "\r" + kRmc + "\r",
+       {{'S', kGga + "\r"}, {'S', kAis + "\r"}, {'S', kRmc + "\r"}}},
+      {"a CR LF among them is one line end",
+       kGga + "\r" + kRmc + "\r\n" + kGga + "\r",
+       {{'S', kGga + "\r"}, {'S', kRmc + "\r\n"}, {'S', kGga + "\r"}}},
+      {"noise and comment lines",
+       "# log\rjunk\r" + kGga + "\r",
+       {{'N', "# log\r"}, {'N', "junk\r"}, {'S', kGga + "\r"}}},
+      // Blank lines are noise of their line end, a CR LF's CR dropped as before.
+      {"blank lines",
+       "\r\r" + kGga + "\r\r\r\n",
+       {{'N', "\r"}, {'N', "\r"}, {'S', kGga + "\r"}, {'N', "\r"}, {'N', "\n"}}},
+      {"the CR after a reply is its line end",
+       kReply41 + "\r" + kGga + "\r",
+       {{'R', kReply41}, {'S', kGga + "\r"}}},
+      {"and a second CR a blank line",
+       kReply41 + "\r\r" + kGga + "\r",
+       {{'R', kReply41}, {'N', "\r"}, {'S', kGga + "\r"}}},
+      {"a line end lost before $",
+       kGga.substr(0, 20) + kRmc + "\r",
+       {{'N', kGga.substr(0, 20)}, {'S', kRmc + "\r"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Split({c.stream}), c.pieces);
+    std::vector<std::string> single_bytes;  // every CR in a block apart from what follows it
+    for (const char byte : c.stream) single_bytes.emplace_back(1, byte);
+    EXPECT_EQ(Split(single_bytes), c.pieces);
   }
 }
 
@@ -167,20 +208,23 @@ TEST(StreamSplitter, WhatFollowsAnOverlongLineAtItsLimitGetsNoEmptyPiece) {
   }
 }
 
-// A line at its limit that a stray CR or a control byte turns to noise is cut at once, not
-// after one more byte: with a long run of noise after it, no piece grows past the limit and
-// the two bytes that ended the line.
+// A line at its limit that a control byte turns to noise is cut at once, not after one more
+// byte, and one a lone CR ends is a sentence: with a long run of noise after it, no piece
+// grows past the limit and the two bytes that ended the line.
 TEST(StreamSplitter, ALineTurnedToNoiseAtItsLimitIsCutThere) {
   const StreamSplitter::Limits limits{.longest_line = 40, .longest_reply = 16};
   const std::string at_limit = "$GPGGA," + std::string(33, '7');
   ASSERT_EQ(at_limit.size(), limits.longest_line);
-  for (const std::string& turn : {"\rx"s, "\x01"s, "\r\r"s}) {
+  const std::pair<std::string, Seen> turns[] = {{"\rx"s, {'S', at_limit + "\r"}},
+                                                {"\x01"s, {'N', at_limit + "\x01"}},
+                                                {"\r\r"s, {'S', at_limit + "\r"}}};
+  for (const auto& [turn, first] : turns) {
     SCOPED_TRACE(turn);
     const std::string rest(100, 'y');
     const std::string heading = "$GPHDT,274.07,T*03\r\n";
     const std::vector<Seen> seen = Split({at_limit + turn + rest + "\n" + heading}, limits);
     ASSERT_GE(seen.size(), 2u);
-    EXPECT_EQ(seen.front(), Seen('N', at_limit + turn));
+    EXPECT_EQ(seen.front(), first);
     for (const Seen& piece : seen) EXPECT_LE(piece.second.size(), limits.longest_line + 2);
     EXPECT_EQ(seen.back(), Seen('S', heading));
   }

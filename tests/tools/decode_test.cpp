@@ -370,6 +370,34 @@ TEST(DecodeCommand, StatusBooleansAndVoidPositions) {
   }
 }
 
+// A log whose lines end with a CR alone decodes as its twin with CR LF or LF: the same report,
+// the same counts, in text and in JSON.
+TEST_F(DecodeFileTest, ALogWithCrLineEndsDecodesAsItsTwin) {
+  for (const char* name : {"survey_point.nmea", "modern_receivers.nmea"}) {
+    SCOPED_TRACE(name);
+    const std::string original = TARVO_SOURCE_DIR "/data/" + std::string(name);
+    std::string cr_only;
+    for (const char byte : FileContent(original.c_str())) {
+      if (byte == '\n') {
+        if (cr_only.empty() || cr_only.back() != '\r') cr_only += '\r';
+      } else {
+        cr_only += byte;
+      }
+    }
+    ASSERT_EQ(cr_only.find('\n'), std::string::npos);
+    const std::string twin = Write(name, cr_only);
+    for (const bool json : {false, true}) {
+      const ReportOptions options{.json = json, .stats = true};
+      const Decoded expected = Decode({original}, options);
+      const Decoded decoded = Decode({twin}, options);
+      EXPECT_EQ(decoded.status, 0);
+      EXPECT_EQ(decoded.out, expected.out);
+      EXPECT_EQ(decoded.err, expected.err);
+      EXPECT_EQ(decoded.out.find("framing error"), std::string::npos);
+    }
+  }
+}
+
 // --fixes: one report per epoch instead of one per sentence, as JSON or a line of text; the
 // statistics still count every line.
 TEST_F(DecodeFileTest, FixesReportOneEpochEach) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <atomic>
 #include <chrono>
@@ -8,6 +9,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -155,6 +157,71 @@ TEST(Monitor, NamesADeviceItCannotOpen) {
   EXPECT_EQ(tarvo::tool::RunMonitor(second, out, busy, stop), 1);
   EXPECT_NE(busy.str().find("in use by another program"), std::string::npos) << busy.str();
   EXPECT_EQ(holder.Stop(), 0) << holder.err.Text();
+}
+
+// The count after "label" in the text: "  decoded 12" gives 12; -1 when it is not there.
+long CountAfter(const std::string& text, const std::string& label) {
+  const std::size_t at = text.find(label);
+  return at == std::string::npos ? -1 : std::stol(text.substr(at + label.size()));
+}
+
+// A burst the monitor cannot keep up with, its output not read meanwhile so that it waits on
+// it: the port drops the oldest pieces, the monitor says so once and counts them in --stats, so
+// that every sentence sent is either reported or counted.
+TEST(Monitor, SaysAndCountsWhatItCouldNotKeepUpWith) {
+  const std::string zda = "$GPZDA,201530.00,04,07,2002,00,00*60\r\n";
+  constexpr long kBurst = 20000;
+  std::string burst;
+  for (long i = 0; i < kBurst; ++i) burst += test_support::kGga;
+  for (const bool json : {false, true}) {
+    SCOPED_TRACE(json ? "json" : "text");
+    test_support::PseudoTerminal receiver;
+    std::vector<std::string> arguments = {TARVO_TOOL, "monitor", "--port", receiver.Name(),
+                                          "--stats"};
+    if (json) arguments.push_back("--json");
+    test_support::RunningProgram monitor(
+        arguments,
+        {.variables = {}, .input_file = {}, .input_closed = false, .separate_errors = true});
+    const auto decoding = [](const std::string& out) {
+      return out.find("GPGGA") != std::string::npos;
+    };
+    long sent = 0;  // until the monitor is seen decoding: it may open the port after the first
+    while (sent < 60 && !monitor.WaitFor(decoding, 1s)) {
+      receiver.Send(test_support::kGga);
+      ++sent;
+    }
+    ASSERT_TRUE(decoding(monitor.Output())) << monitor.Errors();
+    receiver.Send(burst);
+    receiver.Send(zda);  // the newest piece: never dropped
+    ASSERT_TRUE(monitor.WaitFor([](const std::string& out) {
+      return out.find("GPZDA") != std::string::npos;
+    })) << monitor.Errors();
+    monitor.Signal(SIGTERM);
+    ASSERT_EQ(monitor.EndedWithin(60s), 0) << monitor.Errors();
+
+    EXPECT_EQ(Occurrences(monitor.Errors(),
+                          "tarvo monitor: falling behind the receiver: dropping "
+                          "what it sends faster than it can be decoded "
+                          "(--stats counts it)\n"),
+              1)
+        << monitor.Errors();
+    long decoded = 0;
+    long dropped = 0;
+    if (json) {
+      const std::string& out = monitor.Output();
+      const auto stats = nlohmann::json::parse(out.substr(out.rfind('\n', out.size() - 2) + 1));
+      ASSERT_EQ(stats["class"], "stats");
+      decoded = stats["lines"]["decoded"].get<long>();
+      dropped = stats["dropped"].get<long>();
+    } else {
+      decoded = CountAfter(monitor.Errors(), "\n  decoded ");
+      dropped = CountAfter(monitor.Errors(), "\npieces dropped, received faster than decoded: ");
+    }
+    EXPECT_GT(dropped, 0);
+    // Lines sent before the monitor opened the port may be gone; none after.
+    EXPECT_GE(decoded + dropped, kBurst + 2);
+    EXPECT_LE(decoded + dropped, sent + kBurst + 1);
+  }
 }
 
 // The receiver is a link in a folder of the test's own that comes and goes.

@@ -1,10 +1,13 @@
 // tarvo status: the full-screen view in a real terminal (tmux), live on the simulator and on a
 // recorded log; its picture in the README is made here.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -124,6 +127,65 @@ TEST(Status, NeedsAPortOrALog) {
   EXPECT_EQ(missing.EndedWithin(30s), 1);
   EXPECT_NE(missing.Output().find("cannot open /tarvo/no/such/log.nmea"), std::string::npos)
       << missing.Output();
+}
+
+// The processor time (user and system) the process has used so far, in clock ticks.
+long ProcessorTicks(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  // Fields after the command's closing parenthesis: state is the 3rd; utime, stime the 14th, 15th.
+  std::istringstream fields(text.substr(text.rfind(')') + 2));
+  std::string field;
+  long user = 0, system = 0;
+  for (int number = 3; fields >> field; ++number) {
+    if (number == 14) user = std::stol(field);
+    if (number == 15) {
+      system = std::stol(field);
+      break;
+    }
+  }
+  return user + system;
+}
+
+// How many read calls the process has made so far; -1 when the system does not say.
+long ReadCalls(pid_t pid) {
+  std::ifstream io("/proc/" + std::to_string(pid) + "/io");
+  for (std::string name; io >> name;) {
+    long count = 0;
+    io >> count;
+    if (name == "syscr:") return count;
+  }
+  return -1;
+}
+
+// With no terminal on standard input to read the quit key from (at its end, or closed: then
+// the log itself takes its place), the view of a log is drawn and waits for a signal without
+// reading or spinning: over two seconds, next to no read calls and processor time.
+TEST(Status, ALogViewWithoutKeysWaitsIdle) {
+  for (const bool closed : {false, true}) {
+    SCOPED_TRACE(closed ? "standard input closed" : "standard input /dev/null");
+    const test_support::ProgramSetup setup{
+        .variables = {{"TERM", "xterm"}, {"LINES", "30"}, {"COLUMNS", "100"}},
+        .input_file = "/dev/null",
+        .input_closed = closed,
+        .separate_errors = false};
+    RunningProgram status(
+        {TARVO_TOOL, "status", "--log", TARVO_SOURCE_DIR "/data/survey_point.nmea"}, setup);
+    ASSERT_TRUE(status.WaitFor([](const std::string& screen) {
+      return screen.find("log read to its end") != std::string::npos;
+    })) << status.Output();
+    const long reads_before = ReadCalls(status.Pid());
+    ASSERT_GE(reads_before, 0) << "/proc gives no count of read calls";
+    const auto cpu_before = ProcessorTicks(status.Pid());
+    // Runs on for two seconds, its output read meanwhile so that it never waits on it.
+    EXPECT_FALSE(status.WaitFor([](const std::string&) { return false; }, 2s));
+    const long reads = ReadCalls(status.Pid()) - reads_before;
+    const long ticks = ProcessorTicks(status.Pid()) - cpu_before;
+    status.Signal(SIGTERM);
+    EXPECT_EQ(status.EndedWithin(30s), 0) << "it did not wait for the signal";
+    EXPECT_LT(reads, 50) << "read calls while it should have been waiting";
+    EXPECT_LT(ticks, sysconf(_SC_CLK_TCK) / 4) << "processor time spent waiting, in ticks";
+  }
 }
 
 // The README's picture of the view: the screen with its colours, at the least size, of a log

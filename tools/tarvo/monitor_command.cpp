@@ -113,12 +113,26 @@ int RunMonitor(const MonitorSettings& settings, std::ostream& out, std::ostream&
     out.flush();
     if (!output.Good()) status = 1;
   };
+  // The port drops the oldest pieces when they arrive faster than they are reported: said once,
+  // when it begins, and counted in the statistics.
+  bool dropping_said = false;
+  const auto say_dropping = [&] {
+    if (dropping_said || port.Dropped() == 0) return;
+    dropping_said = true;
+    reporter.EndNoiseLine();
+    out.flush();
+    err << "tarvo monitor: falling behind the receiver: dropping what it sends faster than it "
+           "can be decoded (--stats counts it)\n";
+  };
   TakeUntilStopped(port, settings.duration_seconds, stop, [&](const ReceivedPiece& piece) {
+    say_dropping();
     report(piece);
     return status == 0;
   });
+  say_dropping();
   reporter.EndOfInput();
   if (!output.Finish()) status = 1;
+  reporter.NoteDropped(port.Dropped());
   if (settings.report.stats) reporter.PrintStatistics(err);
   return status != 0 || all_answered ? status : 1;
 }
@@ -140,8 +154,13 @@ void AddMonitorCommand(CLI::App& app, int& exit_status) {
                     "Print one report per epoch instead of per sentence (a JSON object with "
                     "--json)");
   command->add_flag("--stats", settings->report.stats,
-                    "End with counts per type and status (on standard error, or as a last "
-                    "JSON object with --json)");
+                    "End with counts per type and status, and of the pieces dropped (on "
+                    "standard error, or as a last JSON object with --json)");
+  command->footer(
+      "When the receiver sends faster than its sentences can be decoded and printed, the oldest "
+      "of what waits is dropped, never the device's input held back: one line on standard error "
+      "says so when it begins, and --stats gives the count of pieces dropped. The exit status "
+      "stays 0 for it.");
   command->callback([settings, &exit_status] {
     exit_status = RunMonitor(*settings, std::cout, std::cerr, StopOnInterrupt());
   });

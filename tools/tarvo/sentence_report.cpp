@@ -125,7 +125,7 @@ void SentenceReporter::Noise(const std::string& bytes) {
     noise_start_ = bytes.substr(0, 2);
   }
   noise_length_ += bytes.size();
-  noise_line_ended_ = bytes.back() == '\n';
+  noise_line_ended_ = bytes.back() == '\n' || bytes.back() == '\r';  // LF, CR LF or CR
   if (noise_line_ended_) EndNoiseLine();
 }
 
@@ -221,6 +221,7 @@ void SentenceReporter::PrintStatistics(std::ostream& text_out) {
     json["class"] = "stats";
     json["sentences"] = per_mnemonic_;
     json["lines"] = per_status_;
+    if (dropped_) json["dropped"] = *dropped_;
     out_ << json.dump() << "\n";
     return;
   }
@@ -230,6 +231,7 @@ void SentenceReporter::PrintStatistics(std::ostream& text_out) {
   text_out << "lines by status:\n";
   for (const auto& [status, count] : per_status_)
     text_out << "  " << status << " " << count << "\n";
+  if (dropped_) text_out << "pieces dropped, received faster than decoded: " << *dropped_ << "\n";
 }
 
 }  // namespace tarvo::tool

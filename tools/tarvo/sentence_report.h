@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -46,8 +47,12 @@ class SentenceReporter {
   void EndOfInput();
   // The counts per mnemonic and per status: with --json one last object on the output,
   // {"class":"stats","sentences":{...},"lines":{...}}, so that the output stays one JSON object
-  // per line; as text on `text_out` (the error stream), apart from the report.
+  // per line; as text on `text_out` (the error stream), apart from the report. With a count of
+  // dropped pieces noted, it is in the statistics too ("dropped").
   void PrintStatistics(std::ostream& text_out);
+  // Pieces the input dropped before they could be reported (a live port that was not kept up
+  // with), for the statistics.
+  void NoteDropped(std::size_t count) { dropped_ = count; }
 
   int Count(const std::string& status) const;
 
@@ -65,6 +70,7 @@ class SentenceReporter {
   tarvo::nmea::FixEpoch epoch_;
   std::map<std::string, int> per_status_;
   std::map<std::string, int> per_mnemonic_;
+  std::optional<std::size_t> dropped_;
   // The noise line being read: its length so far, its first bytes (whether it began like a
   // sentence or a comment), and whether its last piece ended it.
   std::size_t noise_length_ = 0;

@@ -119,8 +119,10 @@ void AddStatusCommand(CLI::App& app, int& exit_status) {
                                          "of a live port");
   command->get_option("--port")->excludes(log);
   command->footer(
-      "Keys: q quits. Ctrl-C and SIGTERM end it too, leaving the terminal as it was. The view "
-      "needs a terminal of at least 80x24.");
+      "Keys: q quits. Ctrl-C and SIGTERM end it too, leaving the terminal as it was. Keys are "
+      "read only while standard input is a terminal: when it is not (a pipe, a file, /dev/null, "
+      "the log itself with --log -), or once it ends, only Ctrl-C and SIGTERM end the view. The "
+      "view needs a terminal of at least 80x24.");
   command->callback([settings, &exit_status] {
     if (settings->port.device.empty() && settings->log.empty())
       throw CLI::RequiredError("--port or --log");

@@ -1,9 +1,14 @@
 #include "tools/tarvo/status_view.h"
 
 #include <curses.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tarvo/nmea/core/utc_time.h"
@@ -158,9 +163,15 @@ void DrawTooSmall() {
   }
 }
 
+// True when standard input has something for a read, its end or a hang-up included.
+bool InputReadable() {
+  pollfd input{STDIN_FILENO, POLLIN, 0};
+  return poll(&input, 1, 0) > 0;
+}
+
 }  // namespace
 
-StatusView::StatusView() {
+StatusView::StatusView() : reads_keys_(isatty(STDIN_FILENO) != 0) {
   initscr();
   cbreak();
   noecho();
@@ -198,9 +209,28 @@ void StatusView::Draw(const nmea::ReceiverStatus& status, const StatusNotes& not
 }
 
 int StatusView::Key(int milliseconds) {
+  if (!reads_keys_) return WaitWithoutKeys(milliseconds);
   timeout(milliseconds);
-  const int key = getch();
-  return key == ERR ? -1 : key;
+  int key = getch();
+  if (key != ERR) return key;
+  // Nothing came, though input may be waiting: a key pressed just now, or the input's end,
+  // which a read finds at once, for ever. Read again without waiting to tell them apart.
+  if (!InputReadable()) return -1;
+  timeout(0);
+  key = getch();
+  if (key != ERR) return key;
+  reads_keys_ = false;  // ended: never read again, nor waited on
+  return -1;
+}
+
+int StatusView::WaitWithoutKeys(int milliseconds) {
+  std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0)
+    return -1;
+  if (size.ws_row == LINES && size.ws_col == COLS) return -1;
+  resizeterm(size.ws_row, size.ws_col);
+  return KEY_RESIZE;
 }
 
 bool StatusView::IsResize(int key) {

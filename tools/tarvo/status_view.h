@@ -30,10 +30,19 @@ class StatusView {
   // centred line that says so instead.
   void Draw(const tarvo::nmea::ReceiverStatus& status, const StatusNotes& notes);
   // The key pressed, waiting up to `milliseconds` for one; -1 for none. A resize comes as
-  // the curses key KEY_RESIZE.
+  // the curses key KEY_RESIZE. Keys are read only while standard input is a terminal: when it
+  // is not, or once it ends (closed, hung up), this only waits and watches the screen's size.
   int Key(int milliseconds);
+  // Whether keys can still come from standard input.
+  bool ReadsKeys() const { return reads_keys_; }
   // Whether the key resizes the screen, so that the view must be drawn again.
   static bool IsResize(int key);
+
+ private:
+  // Without keys: waits, then KEY_RESIZE when the terminal's size changed, or -1.
+  int WaitWithoutKeys(int milliseconds);
+
+  bool reads_keys_;
 };
 
 }  // namespace tarvo::tool

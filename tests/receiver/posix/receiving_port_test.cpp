@@ -218,6 +218,35 @@ TEST_F(ReceivingPortTest, WhatAFalseReplyStartHeldComesOutAtTheEnd) {
   }
 }
 
+// A receiver that ends its lines with a CR alone: each sentence comes as its CR LF twin would,
+// the last when the next byte or the port's closing shows its CR stands alone, and a CR LF
+// split between two reads is one line end.
+TEST_F(ReceivingPortTest, ALoneCrEndsASentenceAsCrLfDoes) {
+  const std::string gga = kGga.substr(0, kGga.size() - 2);
+  const std::string rmc = kRmc.substr(0, kRmc.size() - 2);
+  terminal.Send(gga + "\r");
+  std::this_thread::sleep_for(20ms);  // likely a read of its own; the pieces are the same if not
+  terminal.Send("\n" + rmc + "\r" + gga + "\r");
+  std::vector<ReceivedPiece> pieces;
+  for (int i = 0; i < 2; ++i) {
+    auto piece = Next();
+    ASSERT_TRUE(piece) << "after " << pieces.size() << " pieces";
+    pieces.push_back(*piece);
+  }
+  EXPECT_FALSE(port->Take(50ms)) << "the last line's CR may yet be a CR LF's";
+  port->Close();
+  auto last = port->Take(0ms);
+  ASSERT_TRUE(last) << "closing the port did not hand over the last line";
+  pieces.push_back(*last);
+  const std::string expected[] = {gga + "\r\n", rmc + "\r", gga + "\r"};
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    EXPECT_EQ(pieces[i].kind, ReceivedPiece::kSentence) << i;
+    EXPECT_EQ(pieces[i].bytes, expected[i]) << i;
+  }
+  EXPECT_EQ(pieces[1].Sentence(), kRmc);
+  EXPECT_EQ(pieces[2].Sentence(), kGga);
+}
+
 TEST_F(ReceivingPortTest, AFullQueueDropsTheOldestAndCounts) {
   port = std::make_unique<ReceivingPort>(4);
   ASSERT_TRUE(port->Open(terminal.Name(), 115200));

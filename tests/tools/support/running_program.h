@@ -27,6 +27,8 @@ struct ProgramSetup {
   std::vector<std::pair<std::string, std::string>> variables;
   // The file its standard input reads; empty: the test's own.
   std::string input_file;
+  // Whether it starts with its standard input closed (input_file is then left unused).
+  bool input_closed = false;
   // Whether its standard error is read apart from its output (Errors) instead of with it.
   bool separate_errors = false;
   // The file its standard output writes (/dev/full, say) instead of the pipe the test reads.
@@ -45,6 +47,7 @@ class RunningProgram {
                           const std::vector<std::pair<std::string, std::string>>& variables = {})
       : RunningProgram(arguments, ProgramSetup{.variables = variables,
                                                .input_file = {},
+                                               .input_closed = false,
                                                .separate_errors = false,
                                                .output_file = {},
                                                .broken_pipe_ignored = false}) {}
@@ -56,7 +59,9 @@ class RunningProgram {
     if (setup.separate_errors && pipe2(errors, O_CLOEXEC) != 0) return;
     pid_ = fork();
     if (pid_ == 0) {
-      if (!setup.input_file.empty()) {
+      if (setup.input_closed) {
+        close(STDIN_FILENO);
+      } else if (!setup.input_file.empty()) {
         const int input = open(setup.input_file.c_str(), O_RDONLY);
         if (input < 0) _exit(126);
         dup2(input, STDIN_FILENO);
@@ -143,7 +148,11 @@ class RunningProgram {
   const std::string& Errors() const { return errors_.text; }
   // The most memory the program had resident, in KiB (once it has ended).
   long PeakMemoryKib() const { return peak_kib_; }
+  // The processor time it used, user and system, in seconds (once it has ended).
+  double CpuSeconds() const { return cpu_seconds_; }
   bool Started() const { return pid_ > 0 && output_.fd >= 0; }
+  // Its process id, while it runs.
+  pid_t Pid() const { return pid_; }
 
  private:
   struct Pipe {
@@ -184,6 +193,8 @@ class RunningProgram {
     rusage usage{};
     if (pid_ <= 0 || wait4(pid_, &status, options, &usage) != pid_) return;
     peak_kib_ = usage.ru_maxrss;
+    const auto seconds = [](const timeval& time) { return time.tv_sec + time.tv_usec / 1e6; };
+    cpu_seconds_ = seconds(usage.ru_utime) + seconds(usage.ru_stime);
     status_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
 
@@ -192,6 +203,7 @@ class RunningProgram {
   Pipe errors_;
   std::optional<int> status_;
   long peak_kib_ = 0;
+  double cpu_seconds_ = 0;
 };
 
 }  // namespace test_support
