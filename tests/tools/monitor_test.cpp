@@ -179,9 +179,9 @@ TEST(Monitor, SaysAndCountsWhatItCouldNotKeepUpWith) {
     std::vector<std::string> arguments = {TARVO_TOOL, "monitor", "--port", receiver.Name(),
                                           "--stats"};
     if (json) arguments.push_back("--json");
-    test_support::RunningProgram monitor(
-        arguments,
-        {.variables = {}, .input_file = {}, .input_closed = false, .separate_errors = true});
+    test_support::ProgramSetup setup;
+    setup.separate_errors = true;
+    test_support::RunningProgram monitor(arguments, setup);
     const auto decoding = [](const std::string& out) {
       return out.find("GPGGA") != std::string::npos;
     };

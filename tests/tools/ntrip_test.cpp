@@ -34,11 +34,9 @@ Ended RunTool(const std::vector<std::string>& arguments, const std::string& pass
               seconds deadline = seconds(30)) {
   std::vector<std::string> command{TARVO_TOOL, "ntrip"};
   command.insert(command.end(), arguments.begin(), arguments.end());
-  ProgramSetup setup{.variables = {{"TARVO_NTRIP_PASSWORD", password}},
-                     .input_file = {},
-                     .separate_errors = true,
-                     .output_file = {},
-                     .broken_pipe_ignored = false};
+  ProgramSetup setup;
+  setup.variables = {{"TARVO_NTRIP_PASSWORD", password}};
+  setup.separate_errors = true;
   RunningProgram program(command, setup);
   Ended ended;
   ended.status = program.EndedWithin(deadline);

@@ -164,11 +164,10 @@ long ReadCalls(pid_t pid) {
 TEST(Status, ALogViewWithoutKeysWaitsIdle) {
   for (const bool closed : {false, true}) {
     SCOPED_TRACE(closed ? "standard input closed" : "standard input /dev/null");
-    const test_support::ProgramSetup setup{
-        .variables = {{"TERM", "xterm"}, {"LINES", "30"}, {"COLUMNS", "100"}},
-        .input_file = "/dev/null",
-        .input_closed = closed,
-        .separate_errors = false};
+    test_support::ProgramSetup setup;
+    setup.variables = {{"TERM", "xterm"}, {"LINES", "30"}, {"COLUMNS", "100"}};
+    setup.input_file = "/dev/null";
+    setup.input_closed = closed;
     RunningProgram status(
         {TARVO_TOOL, "status", "--log", TARVO_SOURCE_DIR "/data/survey_point.nmea"}, setup);
     ASSERT_TRUE(status.WaitFor([](const std::string& screen) {

@@ -38,6 +38,12 @@ struct ProgramSetup {
 };
 
 class RunningProgram {
+  static ProgramSetup WithVariables(std::vector<std::pair<std::string, std::string>> variables) {
+    ProgramSetup setup;
+    setup.variables = std::move(variables);
+    return setup;
+  }
+
  public:
   using Clock = std::chrono::steady_clock;
 
@@ -45,12 +51,7 @@ class RunningProgram {
   // environment.
   explicit RunningProgram(const std::vector<std::string>& arguments,
                           const std::vector<std::pair<std::string, std::string>>& variables = {})
-      : RunningProgram(arguments, ProgramSetup{.variables = variables,
-                                               .input_file = {},
-                                               .input_closed = false,
-                                               .separate_errors = false,
-                                               .output_file = {},
-                                               .broken_pipe_ignored = false}) {}
+      : RunningProgram(arguments, WithVariables(variables)) {}
 
   RunningProgram(const std::vector<std::string>& arguments, const ProgramSetup& setup) {
     int output[2];
