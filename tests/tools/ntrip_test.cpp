@@ -221,6 +221,15 @@ TEST_F(NtripCommand, ACutSourceTableListsTheRowsBeforeTheCutAndIsNotBlamedOnTheC
   EXPECT_EQ(whole.err, "");
 }
 
+TEST_F(NtripCommand, ASourceTableRowIsListedWithItsEscapesShownNotObeyed) {
+  test_support::ScriptedCaster caster("escapedtable");
+  ASSERT_TRUE(caster.Started());
+  const Ended listed = RunTool({"--caster", caster.Address(), "--sourcetable"}, "");
+  EXPECT_EQ(listed.status, 0) << listed.err;
+  EXPECT_EQ(listed.out,
+            "STR \\x1B[2Jowned\\x07  RTCM 3.2  1005  GPS  FIN\\x9B2J  61.50 23.76  login\n");
+}
+
 TEST_F(NtripCommand, TlsToAPlainCasterFailsTheHandshakeAndSaysSo) {
   RunningCaster caster(CasterSetup{}, feed_.bytes);
   ASSERT_TRUE(caster.Started());

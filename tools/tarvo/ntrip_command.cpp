@@ -91,19 +91,32 @@ std::string Degrees(double value) {
   return text.str();
 }
 
-// A table cut at the most bytes taken lacks its end through no fault of the caster.
+// A table cut at the most bytes taken lacks its end through no fault of the caster. Every row
+// is the caster's text, shown with its control characters escaped.
 void PrintSourceTable(const tarvo::ntrip::SourceTable& table, bool cut, std::ostream& out) {
-  for (const auto& row : table.mount_points)
-    out << "STR " << row.name << "  " << row.format << "  " << row.format_details << "  "
-        << row.navigation_system << "  " << row.country << "  " << Degrees(row.latitude) << " "
-        << Degrees(row.longitude) << (row.wants_position ? "  wants position" : "")
-        << (row.authentication == "N" ? "  open" : "  login") << "\n";
-  for (const auto& row : table.casters)
-    out << "CAS " << row.host << ":" << row.port << "  " << row.identifier << "  "
-        << row.operator_name << "  " << row.country << "  " << Degrees(row.latitude) << " "
-        << Degrees(row.longitude) << "\n";
-  for (const auto& row : table.networks)
-    out << "NET " << row.identifier << "  " << row.operator_name << "  " << row.web_address << "\n";
+  const auto print = [&out](const std::ostringstream& row) {
+    out << platform::TerminalSafe(row.str()) << "\n";
+  };
+  for (const auto& row : table.mount_points) {
+    std::ostringstream line;
+    line << "STR " << row.name << "  " << row.format << "  " << row.format_details << "  "
+         << row.navigation_system << "  " << row.country << "  " << Degrees(row.latitude) << " "
+         << Degrees(row.longitude) << (row.wants_position ? "  wants position" : "")
+         << (row.authentication == "N" ? "  open" : "  login");
+    print(line);
+  }
+  for (const auto& row : table.casters) {
+    std::ostringstream line;
+    line << "CAS " << row.host << ":" << row.port << "  " << row.identifier << "  "
+         << row.operator_name << "  " << row.country << "  " << Degrees(row.latitude) << " "
+         << Degrees(row.longitude);
+    print(line);
+  }
+  for (const auto& row : table.networks) {
+    std::ostringstream line;
+    line << "NET " << row.identifier << "  " << row.operator_name << "  " << row.web_address;
+    print(line);
+  }
   if (!table.complete && !cut) out << "(the table ended without ENDSOURCETABLE)\n";
 }
 

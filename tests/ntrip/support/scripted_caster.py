@@ -13,6 +13,7 @@ Listens on 127.0.0.1 (a free port), prints "listening on PORT" once it takes con
   badcrc      ICY 200 OK, then RTCM frames whose CRC fails, ten a second
   close       closes at once, before any answer
   bigtable    a source table of some 200 kB, ENDSOURCETABLE at its end
+  escapedtable  a source table whose row holds terminal escapes
 
 It runs until it is killed.
 """
@@ -66,6 +67,10 @@ def serve(connection):
                 while True:
                     connection.sendall(BAD_FRAME)
                     time.sleep(0.1)
+            elif ANSWER == "escapedtable":
+                connection.sendall(b"SOURCETABLE 200 OK\r\nContent-Type: text/plain\r\n\r\n")
+                connection.sendall(b"STR;\x1b[2Jowned\x07;x;RTCM 3.2;1005;2;GPS;NONE;FIN\x9b2J;61.50;"
+                                   b"23.76;0;0;sNTRIP;none;B;N;9600;\r\nENDSOURCETABLE\r\n")
             elif ANSWER == "bigtable":
                 connection.sendall(b"SOURCETABLE 200 OK\r\nContent-Type: text/plain\r\n\r\n")
                 connection.sendall(b"".join(ROW % i for i in range(2000)) + b"ENDSOURCETABLE\r\n")
