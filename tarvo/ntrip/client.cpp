@@ -16,29 +16,37 @@ using std::chrono::milliseconds;
 
 constexpr milliseconds kStopCheck{100};
 constexpr std::size_t kReadBlock = 4096;
-// The largest source table taken; a longer one is cut there.
-constexpr std::size_t kLargestSourceTable = 4 << 20;
 
 milliseconds Left(Clock::time_point until) {
   return std::max(milliseconds(0), std::chrono::duration_cast<milliseconds>(until - Clock::now()));
 }
 
-// The answer's head, read within the deadline; what came after it stays in `received`.
+// The answer's head, read within the deadline or until `stop` (when given) is set; what came
+// after it stays in `received`. kIncomplete, with the reason in `problem`, when none came whole.
 ResponseHead ReadHead(Connection& connection, Clock::time_point until, std::string& received,
-                      std::string& problem) {
+                      std::string& problem, const std::atomic<bool>* stop = nullptr) {
   std::uint8_t block[kReadBlock];
   while (true) {
+    if (stop != nullptr && stop->load()) {
+      problem = received.empty() ? "the run ended before the caster answered"
+                                 : "the run ended before the caster's answer was whole";
+      return {};
+    }
     const long count = connection.Read(block, sizeof block, std::min(Left(until), kStopCheck));
     const bool ended = count == Connection::kClosed || count == Connection::kFailed;
     if (count > 0) received.append(reinterpret_cast<const char*>(block), count);
+    // A close before any byte is no answer at all, to be tried again like a close after one.
+    if (ended && received.empty()) {
+      problem = "the caster closed the connection without an answer";
+      return {};
+    }
     ResponseHead head = ReadResponseHead(received, ended);
     if (head.kind != ResponseHead::kIncomplete) {
       received.erase(0, std::min(head.head_size, received.size()));
       return head;
     }
     if (ended) {
-      problem = received.empty() ? "the caster closed the connection without an answer"
-                                 : "the caster's answer ended early";
+      problem = "the caster's answer ended early";
       return head;
     }
     if (count == Connection::kNothingYet && Left(until) == milliseconds(0)) {
@@ -91,6 +99,17 @@ std::optional<double> ClientStatus::CorrectionAge(Clock::time_point now) const {
   return std::chrono::duration<double>(now - *last_correction).count();
 }
 
+std::string ClientStatus::WhyNoFrames() const {
+  if (frames != 0) return "";
+  if (bad_frames != 0)
+    return "the caster sent only frames whose CRC failed (" + std::to_string(bad_frames) + ")";
+  if (bytes != 0)
+    return "the caster sent " + std::to_string(bytes) + " bytes and no RTCM frame in them";
+  if (!last_problem.empty()) return last_problem;
+  if (connections != 0) return "the caster sent no data";
+  return "the run ended before the caster answered";
+}
+
 NtripClient::NtripClient(ClientSettings settings) : settings_(std::move(settings)) {}
 
 ClientStatus NtripClient::Status() const {
@@ -138,11 +157,19 @@ NtripClient::Session NtripClient::Stream(const std::atomic<bool>& stop, const Fr
     Update([&](ClientStatus& status) { status.last_problem = Masked(text); });
     return kEnded;
   };
+  // A stop while connecting says so, unless an earlier attempt left a reason that says more.
+  const auto ended_here = [&](const std::string& text) {
+    if (!stop.load()) return problem(text);
+    Update([&](ClientStatus& status) {
+      if (status.last_problem.empty()) status.last_problem = Masked(text);
+    });
+    return kStopSeen;
+  };
   std::string error;
   const Clock::time_point until = Clock::now() + settings_.answer_time;
   std::unique_ptr<Connection> connection =
-      Connection::Open(settings_.endpoint, settings_.answer_time, error);
-  if (!connection) return problem(error);
+      Connection::Open(settings_.endpoint, settings_.answer_time, error, &stop);
+  if (!connection) return ended_here(error);
 
   const auto position = [this] {
     return settings_.send_position && settings_.position ? settings_.position() : std::string();
@@ -161,8 +188,8 @@ NtripClient::Session NtripClient::Stream(const std::atomic<bool>& stop, const Fr
 
   std::string received;
   std::string head_problem;
-  const ResponseHead head = ReadHead(*connection, until, received, head_problem);
-  if (head.kind == ResponseHead::kIncomplete) return problem(head_problem);
+  const ResponseHead head = ReadHead(*connection, until, received, head_problem, &stop);
+  if (head.kind == ResponseHead::kIncomplete) return ended_here(head_problem);
   if (head.kind != ResponseHead::kStream) {
     std::string answer = head.status_line;
     if (head.kind == ResponseHead::kSourceTable)
@@ -247,7 +274,7 @@ NtripClient::Session NtripClient::Stream(const std::atomic<bool>& stop, const Fr
 }
 
 SourceTableAnswer FetchSourceTable(const Endpoint& endpoint, NtripRevision revision,
-                                   milliseconds time) {
+                                   milliseconds time, std::size_t largest) {
   SourceTableAnswer answer;
   const Clock::time_point until = Clock::now() + time;
   std::unique_ptr<Connection> connection = Connection::Open(endpoint, time, answer.problem);
@@ -280,13 +307,19 @@ SourceTableAnswer FetchSourceTable(const Endpoint& endpoint, NtripRevision revis
     searched = text.size() > kEnd.size() ? text.size() - kEnd.size() : 0;
     return std::search(from, text.end(), kEnd.begin(), kEnd.end()) != text.end();
   };
-  while (more && !ends_table() && text.size() < kLargestSourceTable) {
+  while (more && !ends_table() && text.size() <= largest) {
     const long count = connection->Read(block, sizeof block, Left(until));
     if (count <= 0) break;
     more = body.Take(block, static_cast<std::size_t>(count), text);
   }
-  answer.table = ParseSourceTable(std::string_view(reinterpret_cast<const char*>(text.data()),
-                                                   std::min(text.size(), kLargestSourceTable)));
+  std::string_view taken(reinterpret_cast<const char*>(text.data()), text.size());
+  if (taken.size() > largest && taken.substr(0, largest).find("ENDSOURCETABLE") == taken.npos) {
+    // Cut at the last line end within the bound: a row cut in two would read as another row.
+    const std::size_t line_end = taken.substr(0, largest).rfind('\n');
+    taken = taken.substr(0, line_end == taken.npos ? 0 : line_end + 1);
+    answer.cut = true;
+  }
+  answer.table = ParseSourceTable(taken);
   return answer;
 }
 

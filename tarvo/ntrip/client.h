@@ -62,6 +62,10 @@ struct ClientStatus {
 
   /// Seconds since the last correction frame; empty when none has come.
   std::optional<double> CorrectionAge(std::chrono::steady_clock::time_point now) const;
+  /// Why no whole frame has come, from what came instead: only frames whose CRC failed, bytes
+  /// that held no frame, else the last problem (an HTTP status, an answer no caster gives, no
+  /// answer, a TLS failure...); empty once a frame has come.
+  std::string WhyNoFrames() const;
 };
 
 /// An NTRIP client for one mount point: connects, logs in, cuts the stream into RTCM frames,
@@ -80,8 +84,9 @@ class NtripClient {
   explicit NtripClient(ClientSettings settings);
 
   /// Runs until `stop` is set (kStopped) or the caster refuses the login or the mount point
-  /// (kRefused; Status().caster_answer says how). Stop is seen within a tenth of a second
-  /// except while connecting, which lasts at most answer_time.
+  /// (kRefused; Status().caster_answer says how). Stop is seen within a tenth of a second,
+  /// while connecting and waiting for the answer too (but for the system's look-up of the
+  /// caster's name), and a stop then leaves why in Status().last_problem.
   Outcome Run(const std::atomic<bool>& stop, const FrameSink& sink);
   /// A copy of what the client has done so far; safe to call from any thread.
   ClientStatus Status() const;
@@ -98,14 +103,24 @@ class NtripClient {
   ClientStatus status_;
 };
 
+/// The most bytes of a source table FetchSourceTable takes unless told otherwise: 16 MiB, some
+/// hundred times the tables of the largest public casters.
+inline constexpr std::size_t kLargestSourceTable = std::size_t{16} << 20;
+
 /// The caster's source table, or why there is none.
 struct SourceTableAnswer {
   std::optional<SourceTable> table;  ///< the table as parsed; empty when none came
   std::string problem;               ///< why there is no table; empty when there is one
+  /// The table went on past the most bytes taken and was cut at the last whole line before
+  /// them: `table` holds the rows up to there, and `complete` is false through no fault of the
+  /// caster.
+  bool cut = false;
 };
-/// Asks the caster for its source table (no login) and reads it, all within `time`; a table
-/// longer than 4 MiB is cut there. A table that ends early is given with `complete` false.
+/// Asks the caster for its source table (no login) and reads it, all within `time` and at most
+/// `largest` bytes of it (see `cut`). A table the caster ends early is given with `complete`
+/// false.
 SourceTableAnswer FetchSourceTable(const Endpoint& endpoint, NtripRevision revision,
-                                   std::chrono::milliseconds time);
+                                   std::chrono::milliseconds time,
+                                   std::size_t largest = kLargestSourceTable);
 
 }  // namespace tarvo::ntrip

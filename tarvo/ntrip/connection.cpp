@@ -11,6 +11,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -24,15 +25,27 @@ int MillisecondsLeft(Clock::time_point until) {
   return static_cast<int>(std::max<long long>(left.count(), 0));
 }
 
-// Waits for the socket to become readable or writable; false at the deadline.
-bool WaitFor(int socket, short events, Clock::time_point until) {
-  while (true) {
+// How often a wait looks at its stop flag.
+constexpr int kStopCheckMilliseconds = 100;
+
+// Waits for the socket to become readable or writable; false at the deadline, or once `stop`
+// (when given) is set.
+bool WaitFor(int socket, short events, Clock::time_point until,
+             const std::atomic<bool>* stop = nullptr) {
+  while (stop == nullptr || !stop->load()) {
+    const int left = MillisecondsLeft(until);
     pollfd watched{socket, events, 0};
-    const int ready = poll(&watched, 1, MillisecondsLeft(until));
+    const int ready =
+        poll(&watched, 1, stop == nullptr ? left : std::min(left, kStopCheckMilliseconds));
     if (ready > 0) return true;
-    if (ready == 0) return false;
-    if (errno != EINTR) return false;
+    if (ready == 0 && left == 0) return false;
+    if (ready < 0 && errno != EINTR) return false;
   }
+  return false;
+}
+
+bool Stopped(const std::atomic<bool>* stop) {
+  return stop != nullptr && stop->load();
 }
 
 std::string OpenSslError(const char* what) {
@@ -48,7 +61,8 @@ std::string OpenSslError(const char* what) {
 }
 
 // A non-blocking socket connected to the host within the deadline; -1 with the reason.
-int ConnectTcp(const Endpoint& endpoint, Clock::time_point until, std::string& error) {
+int ConnectTcp(const Endpoint& endpoint, Clock::time_point until, const std::atomic<bool>* stop,
+               std::string& error) {
   addrinfo hints{};
   hints.ai_family = AF_UNSPEC;
   hints.ai_socktype = SOCK_STREAM;
@@ -70,7 +84,7 @@ int ConnectTcp(const Endpoint& endpoint, Clock::time_point until, std::string& e
     }
     int result = connect(socket_fd, address->ai_addr, address->ai_addrlen);
     if (result != 0 && errno == EINPROGRESS) {
-      if (WaitFor(socket_fd, POLLOUT, until)) {
+      if (WaitFor(socket_fd, POLLOUT, until, stop)) {
         int failure = 0;
         socklen_t length = sizeof failure;
         getsockopt(socket_fd, SOL_SOCKET, SO_ERROR, &failure, &length);
@@ -79,6 +93,11 @@ int ConnectTcp(const Endpoint& endpoint, Clock::time_point until, std::string& e
       } else {
         errno = ETIMEDOUT;
       }
+    }
+    if (result != 0 && Stopped(stop)) {
+      error = "stopped while connecting to " + endpoint.host + ":" + port;
+      close(socket_fd);
+      break;
     }
     if (result == 0) {
       const int on = 1;
@@ -113,9 +132,10 @@ Connection::~Connection() {
 }
 
 std::unique_ptr<Connection> Connection::Open(const Endpoint& endpoint,
-                                             std::chrono::milliseconds time, std::string& error) {
+                                             std::chrono::milliseconds time, std::string& error,
+                                             const std::atomic<bool>* stop) {
   const Clock::time_point until = Clock::now() + time;
-  const int socket_fd = ConnectTcp(endpoint, until, error);
+  const int socket_fd = ConnectTcp(endpoint, until, stop, error);
   if (socket_fd < 0) return nullptr;
   std::unique_ptr<Connection> connection(new Connection(socket_fd));
   if (!endpoint.tls) return connection;
@@ -144,20 +164,30 @@ std::unique_ptr<Connection> Connection::Open(const Endpoint& endpoint,
     return nullptr;
   }
   while (true) {
+    errno = 0;
     const int result = SSL_connect(tls->session);
     if (result == 1) break;
     const int reason = SSL_get_error(tls->session, result);
+    const int system_error = errno;
     const bool more = reason == SSL_ERROR_WANT_READ || reason == SSL_ERROR_WANT_WRITE;
-    if (more && WaitFor(socket_fd, reason == SSL_ERROR_WANT_READ ? POLLIN : POLLOUT, until))
+    if (more && WaitFor(socket_fd, reason == SSL_ERROR_WANT_READ ? POLLIN : POLLOUT, until, stop))
       continue;
+    const std::string handshake = "TLS handshake with " + endpoint.host;
     const long verified = SSL_get_verify_result(tls->session);
     if (verified != X509_V_OK)
       error = "the certificate of " + endpoint.host +
               " is not trusted: " + X509_verify_cert_error_string(verified);
+    else if (more && Stopped(stop))
+      error = handshake + " unfinished when stopped: the caster did not answer it";
     else if (more)
-      error = "TLS handshake with " + endpoint.host + " timed out";
+      error = handshake + " timed out: the caster did not answer it";
+    else if (reason == SSL_ERROR_SYSCALL && ERR_peek_error() == 0)
+      // No reason from OpenSSL: the peer closed, or the socket failed.
+      error = handshake + " failed: " +
+              (system_error == 0 ? std::string("the caster closed the connection")
+                                 : std::strerror(system_error));
     else
-      error = OpenSslError(("TLS handshake with " + endpoint.host + " failed").c_str());
+      error = OpenSslError((handshake + " failed").c_str());
     ERR_clear_error();
     return nullptr;
   }

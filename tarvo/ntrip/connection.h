@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -29,9 +30,12 @@ class Connection {
   static constexpr long kNothingYet = -2;  ///< Read: no byte came within the wait
 
   /// Connects (and for TLS completes the handshake and checks the certificate) within the
-  /// time given; null with the reason in `error` when it cannot.
+  /// time given; null with the reason in `error` when it cannot. When `stop` is given it is
+  /// looked at every tenth of a second, and once set the connecting ends there, null. (Finding
+  /// the host's address is the system's and is not cut short.)
   static std::unique_ptr<Connection> Open(const Endpoint& endpoint, std::chrono::milliseconds time,
-                                          std::string& error);
+                                          std::string& error,
+                                          const std::atomic<bool>* stop = nullptr);
   ~Connection();
   Connection(const Connection&) = delete;
   Connection& operator=(const Connection&) = delete;

@@ -52,7 +52,11 @@ PasswordSource ReadPassword(const std::string& file) {
     }
     text.resize(size);
     text = text.substr(0, text.find_first_of("\r\n"));
-    source.password = text;
+    // An empty first line is a file not yet filled in, not a login without a password.
+    if (text.empty())
+      source.refusal = "the password file " + file + " has no password on its first line";
+    else
+      source.password = text;
   }
   close(descriptor);
   return source;

@@ -16,8 +16,8 @@ struct PasswordSource {
 };
 
 /// From the file when one is named (its first line; refused when group or others may read or
-/// write it, or when it is not a regular file), else from TARVO_NTRIP_PASSWORD; an empty
-/// password when neither gives one.
+/// write it, when it is not a regular file, or when its first line is empty), else from
+/// TARVO_NTRIP_PASSWORD; an empty password when the variable is not set.
 PasswordSource ReadPassword(const std::string& file);
 
 }  // namespace tarvo::ntrip

@@ -114,7 +114,7 @@ class SerialDevice {
   /// (an unplugged adapter) is not. Named as for Open; nothing is opened for use.
   static bool Exists(const std::string& name);
   /// Discards output not yet sent (so closing never waits on flow control), then closes. Call
-  /// Drain first to send it.
+  /// Drain first to send it. What a pseudo-terminal's far end has not read yet stays for it.
   void Close();
 
   /// Reads the device's current settings into `settings`; false on failure.

@@ -15,6 +15,9 @@ constexpr int kBlockSize = 256;
 constexpr long kCharReceived = 4;  // the flags bit OnCommNotify drains on
 constexpr unsigned kEnglishUnitedStates = 1033;
 constexpr unsigned kChineseTaiwan = 1028;
+// The longest a close waits for written bytes to leave (a port held by flow control never
+// empties).
+constexpr int kCloseDrainMilliseconds = 500;
 
 }  // namespace
 
@@ -37,8 +40,11 @@ void CTTYnew::ReleaseFromReaderThread() {
   m_bConnected = 0;
   *m_pDestroyed = true;
   m_pReaderThread.reset();  // on its own thread: let go, not joined
+  // What was written goes out first, as far as the port takes it within a short wait: bytes a
+  // caller was told were written are not taken back at the close.
+  m_hComm.Drain(kCloseDrainMilliseconds);
   m_hComm.SetDtr(false);
-  m_hComm.Purge(true, true);
+  m_hComm.Purge(true, false);
   m_hComm.Close();
 }
 
@@ -119,8 +125,11 @@ void CTTYnew::CloseConnection() {
   m_hNotifyDone.Set();
   if (m_pReaderThread) m_pReaderThread->Join();
   m_pReaderThread.reset();
+  // What was written goes out first, as far as the port takes it within a short wait: bytes a
+  // caller was told were written are not taken back at the close.
+  m_hComm.Drain(kCloseDrainMilliseconds);
   m_hComm.SetDtr(false);
-  m_hComm.Purge(true, true);
+  m_hComm.Purge(true, false);
   m_hComm.Close();
   m_bReceived = 0;
   m_bOpen = 0;

@@ -41,8 +41,9 @@ class CTTYnew {
   [[nodiscard]] int SetupConnection(_DcdTx* settings);
   /// Changes only the bit rate of the open port; 0 on failure.
   [[nodiscard]] int bChangeBaydrate(int rate);
-  /// Stops the reader thread, lowers DTR, purges and closes the port. Returns promptly even when
-  /// the device has gone away. Waits for a ReadProc running on the reader thread to return; on
+  /// Stops the reader thread, waits up to half a second for what was written to leave, lowers
+  /// DTR, discards what is still unread or unsent, and closes the port. Returns promptly even
+  /// when the device has gone away. Waits for a ReadProc running on the reader thread to return; on
   /// the reader thread itself the close is deferred (see above).
   void CloseConnection();
 

@@ -42,6 +42,15 @@ TEST_F(PasswordFile, AFileOthersMayReadOrChangeIsRefusedWithoutShowingIt) {
   }
 }
 
+TEST_F(PasswordFile, AnEmptyFirstLineIsRefusedNotTakenAsAnEmptyPassword) {
+  for (const char* content : {"", "\n", "\r\ns3cr3t-p4ss\n"}) {
+    const auto source = ReadPassword(Write(content, 0600));
+    EXPECT_FALSE(source.password) << '"' << content << '"';
+    EXPECT_NE(source.refusal.find("has no password on its first line"), std::string::npos)
+        << source.refusal;
+  }
+}
+
 TEST_F(PasswordFile, AMissingFileOrAFolderIsRefused) {
   EXPECT_FALSE(ReadPassword(folder_ + "/none").password);
   EXPECT_NE(ReadPassword(folder_ + "/none").refusal.find("cannot open"), std::string::npos);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <iterator>
@@ -11,6 +12,7 @@
 
 #include "ntrip/support/correction_feed.h"
 #include "ntrip/support/running_caster.h"
+#include "ntrip/support/scripted_caster.h"
 #include "tarvo/receiver/receiving_port.h"
 #include "tools/support/running_program.h"
 #include "tools/support/running_simulator.h"
@@ -121,6 +123,126 @@ TEST_F(NtripCommand, APasswordFileOthersCanReadIsRefused) {
   EXPECT_NE(refused.err.find("may be read or changed by other users"), std::string::npos)
       << refused.err;
   EXPECT_EQ((refused.out + refused.err).find(password), std::string::npos);
+}
+
+TEST_F(NtripCommand, AnEmptyPasswordFileIsRefused) {
+  const std::string file = Write("password", "\n");
+  chmod(file.c_str(), 0600);
+  const Ended refused = RunTool(
+      {"--caster", "127.0.0.1:1", "--mount", "M", "--user", "u", "--password-file", file}, "");
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_EQ(refused.err,
+            "tarvo ntrip: the password file " + file + " has no password on its first line\n");
+}
+
+// Every way a caster can fail to give corrections ends the run with exit status 1 and the
+// reason, within the duration and a little more; the caster's own text is shown escaped.
+TEST_F(NtripCommand, ARunWithoutCorrectionsFailsSayingWhy) {
+  struct Case {
+    std::string answer;  // what scripted_caster.py answers
+    std::vector<std::string> arguments;
+    std::string message;  // in standard error
+  };
+  const std::vector<std::string> stream = {"--mount",      "TAMPERE", "--user",     "surveyor",
+                                           "--output",     "-",       "--duration", "3",
+                                           "--retry-wait", "0.2"};
+  const Case cases[] = {
+      {"status500", stream,
+       "tarvo ntrip: no corrections delivered: the caster answered HTTP/1.1 500 Internal Server "
+       "Error\n"},
+      {"garbage", stream,
+       "tarvo ntrip: the caster refused: not an NTRIP caster: "
+       "\\x1B]0;owned\\x07GARBAGE\\x00\\xFF\\x1B[2J\n"},
+      {"escapes", stream,
+       "tarvo ntrip: no corrections delivered: the caster answered HTTP/1.1 503 "
+       "Busy\\x1B[2J\\x07 \\x9B31m\n"},
+      {"silent", stream,
+       "tarvo ntrip: no corrections delivered: the run ended before the caster answered\n"},
+      {"badcrc", stream,
+       "tarvo ntrip: no corrections delivered: the caster sent only frames whose CRC failed ("},
+      {"close", stream,
+       "tarvo ntrip: no corrections delivered: the caster closed the connection without an "
+       "answer\n"},
+      {"bigtable",
+       {"--sourcetable", "--sourcetable-limit", "4096", "--duration", "3"},
+       "tarvo ntrip: the source table was cut after 4096 bytes, the most --sourcetable-limit "
+       "takes: the rows after the cut are not known\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answer);
+    test_support::ScriptedCaster caster(c.answer);
+    ASSERT_TRUE(caster.Started());
+    std::vector<std::string> arguments = {"--caster", caster.Address()};
+    arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+    const auto started = std::chrono::steady_clock::now();
+    const Ended ended = RunTool(arguments, "p4ss");
+    EXPECT_LT(std::chrono::steady_clock::now() - started, seconds(3 + 4));
+    EXPECT_EQ(ended.status, 1) << ended.err;
+    EXPECT_NE(ended.err.find(c.message), std::string::npos) << ended.err;
+    // Nothing the caster sent reaches the terminal raw.
+    EXPECT_EQ(ended.err.find_first_of(std::string("\x1B\x07\0\xFF\x9B", 5)), std::string::npos)
+        << ended.err;
+  }
+}
+
+TEST_F(NtripCommand, ACloseBeforeTheAnswerIsTriedAgain) {
+  test_support::ScriptedCaster caster("close");
+  ASSERT_TRUE(caster.Started());
+  const Ended ended = RunTool({"--caster", caster.Address(), "--mount", "TAMPERE", "--output",
+                               folder_ + "/out", "--duration", "2", "--retry-wait", "0.1"},
+                              "");
+  EXPECT_EQ(ended.status, 1) << ended.err;
+  EXPECT_NE(ended.err.find("the caster closed the connection without an answer; trying again\n"),
+            std::string::npos)
+      << ended.err;
+  EXPECT_TRUE(caster.TookConnections(3, seconds(5)));
+}
+
+TEST_F(NtripCommand, ACutSourceTableListsTheRowsBeforeTheCutAndIsNotBlamedOnTheCaster) {
+  test_support::ScriptedCaster caster("bigtable");
+  ASSERT_TRUE(caster.Started());
+  const Ended cut =
+      RunTool({"--caster", caster.Address(), "--sourcetable", "--sourcetable-limit", "4096"}, "");
+  EXPECT_EQ(cut.status, 1) << cut.err;
+  // The 104-byte rows that fit whole in 4096 bytes after the head, none cut in two.
+  const std::regex row(
+      "STR MOUNT\\d{6}  RTCM 3.2  1005\\(10\\),1077\\(1\\)  GPS  FIN  61.50 23.76  "
+      "login\n");
+  const auto rows = std::distance(std::sregex_iterator(cut.out.begin(), cut.out.end(), row),
+                                  std::sregex_iterator());
+  EXPECT_GT(rows, 30);
+  EXPECT_EQ(static_cast<std::size_t>(rows), std::count(cut.out.begin(), cut.out.end(), '\n'))
+      << cut.out;
+  EXPECT_EQ(cut.out.find("ENDSOURCETABLE"), std::string::npos);
+
+  // Under the default bound the whole table is taken.
+  const Ended whole = RunTool({"--caster", caster.Address(), "--sourcetable"}, "");
+  EXPECT_EQ(whole.status, 0) << whole.err;
+  EXPECT_EQ(std::count(whole.out.begin(), whole.out.end(), '\n'), 2000);
+  EXPECT_EQ(whole.err, "");
+}
+
+TEST_F(NtripCommand, ASourceTableRowIsListedWithItsEscapesShownNotObeyed) {
+  test_support::ScriptedCaster caster("escapedtable");
+  ASSERT_TRUE(caster.Started());
+  const Ended listed = RunTool({"--caster", caster.Address(), "--sourcetable"}, "");
+  EXPECT_EQ(listed.status, 0) << listed.err;
+  EXPECT_EQ(listed.out,
+            "STR \\x1B[2Jowned\\x07  RTCM 3.2  1005  GPS  FIN\\x9B2J  61.50 23.76  login\n");
+}
+
+TEST_F(NtripCommand, TlsToAPlainCasterFailsTheHandshakeAndSaysSo) {
+  RunningCaster caster(CasterSetup{}, feed_.bytes);
+  ASSERT_TRUE(caster.Started());
+  const Ended ended =
+      RunTool({"--caster", caster.Address(), "--tls", "--mount", "TAMPERE", "--user", "surveyor",
+               "--output", folder_ + "/out", "--duration", "3"},
+              caster.Setup().password);
+  EXPECT_EQ(ended.status, 1) << ended.err;
+  EXPECT_TRUE(std::regex_search(
+      ended.err, std::regex("tarvo ntrip: no corrections delivered: [^\n]*TLS handshake with "
+                            "127\\.0\\.0\\.1 [^\n]+\n$")))
+      << ended.err;
 }
 
 TEST_F(NtripCommand, ReconnectsWhenTheCasterDropsWithinTheDuration) {

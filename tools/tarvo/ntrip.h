@@ -1,10 +1,12 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <optional>
 #include <ostream>
 #include <string>
 
+#include "tarvo/ntrip/client.h"
 #include "tarvo/ntrip/request.h"
 #include "tools/tarvo/port_options.h"
 
@@ -28,6 +30,7 @@ struct NtripSettings {
   bool send_position = false;   // even when the mount point does not ask for it
   double duration_seconds = 0;  // 0: until stopped
   double first_backoff_seconds = 1;
+  std::size_t source_table_limit = tarvo::ntrip::kLargestSourceTable;  // bytes taken at most
   bool verbose = false;
 };
 

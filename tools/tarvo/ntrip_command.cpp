@@ -1,5 +1,6 @@
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -12,6 +13,7 @@
 #include "tarvo/ntrip/correction_stream.h"
 #include "tarvo/ntrip/password.h"
 #include "tarvo/ntrip/position_sentence.h"
+#include "tarvo/platform/terminal_text.h"
 #include "tarvo/receiver/receiving_port.h"
 #include "tools/tarvo/commands.h"
 #include "tools/tarvo/ntrip.h"
@@ -30,6 +32,25 @@ constexpr char kWho[] = "tarvo ntrip";
 
 std::chrono::milliseconds Milliseconds(double seconds) {
   return std::chrono::milliseconds(static_cast<long long>(seconds * 1000));
+}
+
+// The wait for a caster's answer: kAnswerTime, or what is left of --duration when less.
+std::chrono::milliseconds AnswerTime(const NtripSettings& settings, Clock::time_point start) {
+  if (settings.duration_seconds <= 0) return kAnswerTime;
+  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+      start + Milliseconds(settings.duration_seconds) - Clock::now());
+  return std::clamp(left, std::chrono::milliseconds(0), std::chrono::milliseconds(kAnswerTime));
+}
+
+// Text that came from the caster (or holds some of it), as it may be shown on a terminal.
+std::string Quoted(const std::string& text) {
+  return platform::TerminalSafe(text);
+}
+
+// Said when the source table went on past the most bytes taken.
+std::string TableCut(const NtripSettings& settings) {
+  return "the source table was cut after " + std::to_string(settings.source_table_limit) +
+         " bytes, the most --sourcetable-limit takes: the rows after the cut are not known";
 }
 
 // HOST, HOST:PORT or [ADDRESS]:PORT; empty host when the text is none of them.
@@ -71,19 +92,33 @@ std::string Degrees(double value) {
   return text.str();
 }
 
-void PrintSourceTable(const tarvo::ntrip::SourceTable& table, std::ostream& out) {
-  for (const auto& row : table.mount_points)
-    out << "STR " << row.name << "  " << row.format << "  " << row.format_details << "  "
-        << row.navigation_system << "  " << row.country << "  " << Degrees(row.latitude) << " "
-        << Degrees(row.longitude) << (row.wants_position ? "  wants position" : "")
-        << (row.authentication == "N" ? "  open" : "  login") << "\n";
-  for (const auto& row : table.casters)
-    out << "CAS " << row.host << ":" << row.port << "  " << row.identifier << "  "
-        << row.operator_name << "  " << row.country << "  " << Degrees(row.latitude) << " "
-        << Degrees(row.longitude) << "\n";
-  for (const auto& row : table.networks)
-    out << "NET " << row.identifier << "  " << row.operator_name << "  " << row.web_address << "\n";
-  if (!table.complete) out << "(the table ended without ENDSOURCETABLE)\n";
+// A table cut at the most bytes taken lacks its end through no fault of the caster. Every row
+// is the caster's text, shown with its control characters escaped.
+void PrintSourceTable(const tarvo::ntrip::SourceTable& table, bool cut, std::ostream& out) {
+  const auto print = [&out](const std::ostringstream& row) {
+    out << platform::TerminalSafe(row.str()) << "\n";
+  };
+  for (const auto& row : table.mount_points) {
+    std::ostringstream line;
+    line << "STR " << row.name << "  " << row.format << "  " << row.format_details << "  "
+         << row.navigation_system << "  " << row.country << "  " << Degrees(row.latitude) << " "
+         << Degrees(row.longitude) << (row.wants_position ? "  wants position" : "")
+         << (row.authentication == "N" ? "  open" : "  login");
+    print(line);
+  }
+  for (const auto& row : table.casters) {
+    std::ostringstream line;
+    line << "CAS " << row.host << ":" << row.port << "  " << row.identifier << "  "
+         << row.operator_name << "  " << row.country << "  " << Degrees(row.latitude) << " "
+         << Degrees(row.longitude);
+    print(line);
+  }
+  for (const auto& row : table.networks) {
+    std::ostringstream line;
+    line << "NET " << row.identifier << "  " << row.operator_name << "  " << row.web_address;
+    print(line);
+  }
+  if (!table.complete && !cut) out << "(the table ended without ENDSOURCETABLE)\n";
 }
 
 // "1005:3 1077:12"
@@ -176,15 +211,27 @@ class CorrectionOutput {
   std::size_t sentences_ = 0;
 };
 
+tarvo::ntrip::SourceTableAnswer FetchTable(const tarvo::ntrip::Endpoint& endpoint,
+                                           const NtripSettings& settings,
+                                           std::chrono::milliseconds time) {
+  return tarvo::ntrip::FetchSourceTable(endpoint, Revision(settings), time,
+                                        settings.source_table_limit);
+}
+
 int ListTable(const tarvo::ntrip::Endpoint& endpoint, const NtripSettings& settings,
-              std::ostream& out, std::ostream& err) {
+              Clock::time_point start, std::ostream& out, std::ostream& err) {
   const tarvo::ntrip::SourceTableAnswer answer =
-      tarvo::ntrip::FetchSourceTable(endpoint, Revision(settings), kAnswerTime);
+      FetchTable(endpoint, settings, AnswerTime(settings, start));
   if (!answer.table) {
-    err << kWho << ": " << answer.problem << "\n";
+    err << kWho << ": " << Quoted(answer.problem) << "\n";
     return 1;
   }
-  PrintSourceTable(*answer.table, out);
+  PrintSourceTable(*answer.table, answer.cut, out);
+  // The rows before a cut are listed, but they are no whole table.
+  if (answer.cut) {
+    err << kWho << ": " << TableCut(settings) << "\n";
+    return 1;
+  }
   return OutputWatch(out, err, kWho).Finish() ? 0 : 1;
 }
 
@@ -192,12 +239,14 @@ int ListTable(const tarvo::ntrip::Endpoint& endpoint, const NtripSettings& setti
 
 int RunNtrip(const NtripSettings& settings, std::ostream& out, std::ostream& err,
              const std::atomic<bool>& stop) {
+  // --duration counts from here: fetching the source table and connecting are in it.
+  const Clock::time_point start = Clock::now();
   const tarvo::ntrip::Endpoint endpoint = ReadCaster(settings);
   if (endpoint.host.empty()) {
     err << kWho << ": --caster wants HOST or HOST:PORT, not \"" << settings.caster << "\"\n";
     return 2;
   }
-  if (settings.source_table) return ListTable(endpoint, settings, out, err);
+  if (settings.source_table) return ListTable(endpoint, settings, start, out, err);
   if (settings.mount.empty() && !settings.nearest) {
     err << kWho << ": give --mount NAME, --nearest, or --sourcetable\n";
     return 2;
@@ -220,16 +269,20 @@ int RunNtrip(const NtripSettings& settings, std::ostream& out, std::ostream& err
   client.user = settings.user;
   client.password = *password.password;
   client.revision = Revision(settings);
+  // Within --duration, at most half of it: a caster that never ends its table (or sends a
+  // stream in its place) leaves the client time for a try of its own.
   const tarvo::ntrip::SourceTableAnswer table =
-      tarvo::ntrip::FetchSourceTable(endpoint, Revision(settings), kAnswerTime);
+      FetchTable(endpoint, settings,
+                 settings.duration_seconds > 0 ? AnswerTime(settings, start) / 2 : kAnswerTime);
+  if (table.cut) err << kWho << ": " << TableCut(settings) << "\n";
   if (settings.nearest) {
     const tarvo::ntrip::MountPoint* nearest =
         table.table
             ? tarvo::ntrip::NearestMountPoint(*table.table, *settings.latitude, *settings.longitude)
             : nullptr;
     if (nearest == nullptr) {
-      err << kWho << ": no mount point to choose from" << (table.table ? "" : ": " + table.problem)
-          << "\n";
+      err << kWho << ": no mount point to choose from"
+          << (table.table ? "" : ": " + Quoted(table.problem)) << "\n";
       return 1;
     }
     client.mount = nearest->name;
@@ -246,7 +299,7 @@ int RunNtrip(const NtripSettings& settings, std::ostream& out, std::ostream& err
   client.first_backoff = Milliseconds(settings.first_backoff_seconds);
   client.answer_time = kAnswerTime;
   if (settings.verbose) {
-    if (!table.table) err << kWho << ": no source table: " << table.problem << "\n";
+    if (!table.table) err << kWho << ": no source table: " << Quoted(table.problem) << "\n";
     err << kWho << ": " << (endpoint.tls ? "TLS to " : "") << endpoint.host << ":" << endpoint.port
         << "/" << client.mount << " as " << settings.user << " (password "
         << (settings.password_file.empty() ? std::string("from ") + tarvo::ntrip::kPasswordVariable
@@ -269,8 +322,7 @@ int RunNtrip(const NtripSettings& settings, std::ostream& out, std::ostream& err
 
   // The live line: rewritten in place on a terminal, one line a second elsewhere.
   const bool live = &err == &std::cerr && isatty(STDERR_FILENO);
-  const Clock::time_point start = Clock::now();
-  Clock::time_point last_line = start;
+  Clock::time_point last_line = Clock::now();
   std::size_t bytes_at_last_line = 0;
   std::string last_problem;
   bool device_lost = false;
@@ -287,7 +339,7 @@ int RunNtrip(const NtripSettings& settings, std::ostream& out, std::ostream& err
     if (status.last_problem != last_problem && status.state != ClientStatus::kRefused) {
       last_problem = status.last_problem;
       if (!last_problem.empty())
-        err << (live ? "\n" : "") << kWho << ": " << last_problem << "; trying again\n";
+        err << (live ? "\n" : "") << kWho << ": " << Quoted(last_problem) << "; trying again\n";
     }
     const Clock::time_point now = Clock::now();
     if (now - last_line >= std::chrono::seconds(1)) {
@@ -305,7 +357,7 @@ int RunNtrip(const NtripSettings& settings, std::ostream& out, std::ostream& err
 
   const ClientStatus status = corrections.Status();
   if (corrections.Outcome() == tarvo::ntrip::NtripClient::kRefused) {
-    err << kWho << ": the caster refused: " << status.caster_answer << "\n";
+    err << kWho << ": the caster refused: " << Quoted(status.caster_answer) << "\n";
     return 1;
   }
   const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
@@ -317,7 +369,16 @@ int RunNtrip(const NtripSettings& settings, std::ostream& out, std::ostream& err
     err << "; " << output.Sentences() << " sentences from the receiver, "
         << corrections.FramesNotTaken() << " frames the port did not take";
   err << "\n";
-  return device_lost || output.WriteFailed() ? 1 : 0;
+  if (device_lost || output.WriteFailed()) return 1;
+  // A run is a success only when corrections reached where they go.
+  std::string why = status.WhyNoFrames();
+  if (why.empty() && corrections.FramesNotTaken() == status.frames)
+    why = "the output took none of the " + std::to_string(status.frames) + " frames";
+  if (!why.empty()) {
+    err << kWho << ": no corrections delivered: " << Quoted(why) << "\n";
+    return 1;
+  }
+  return 0;
 }
 
 void AddNtripCommand(CLI::App& app, int& exit_status) {
@@ -366,6 +427,11 @@ void AddNtripCommand(CLI::App& app, int& exit_status) {
                    "Seconds before the first reconnection; each next wait doubles, to a minute")
       ->capture_default_str()
       ->check(CLI::Range(0.1, 60.0));
+  command
+      ->add_option("--sourcetable-limit", settings->source_table_limit,
+                   "Most bytes of the source table taken; a longer one is cut there")
+      ->capture_default_str()
+      ->check(CLI::PositiveNumber);
   command->add_flag("--verbose", settings->verbose, "Say where it connects and how");
   command->callback([settings, &exit_status] {
     exit_status = RunNtrip(*settings, std::cout, std::cerr, StopOnInterrupt());

@@ -295,7 +295,11 @@ bool SerialDevice::IsOpen() const {
 void SerialDevice::Close() {
   State& s = *state_;
   if (s.fd < 0) return;
-  tcflush(s.fd, TCOFLUSH);  // a close that waits for output can block for ever under flow control
+  // Output still queued is discarded: a close that waits for it can block for ever under flow
+  // control. Only then: a pseudo-terminal reports no queue, and a flush there would take back
+  // what its far end has not read yet.
+  int queued = 0;
+  if (ioctl(s.fd, TIOCOUTQ, &queued) != 0 || queued > 0) tcflush(s.fd, TCOFLUSH);
   s.CloseFiles();
 }
 
