@@ -10,6 +10,8 @@ const char* RtcmRefusalText(RtcmRefusal refusal) {
       return "the payload ends before the message's fields do";
     case RtcmRefusal::kCellMaskTooLarge:
       return "the satellite and signal masks make a cell mask the frame cannot hold";
+    case RtcmRefusal::kObservationsTooShort:
+      return "the payload ends before the observations its masks call for";
   }
   return "";
 }

@@ -31,6 +31,9 @@ enum class RtcmRefusal {
   kTooShort,          ///< the payload ends before the message's fields do
   kCellMaskTooLarge,  ///< an MSM header whose satellites and signals make a cell mask the frame
                       ///< cannot hold
+  /// an MSM that ends before the satellite and signal data its masks call for; last, so that
+  /// the reasons before it keep their numbers
+  kObservationsTooShort,
 };
 
 /// "the payload ends before the message's fields do", ...; "" for kNone.

@@ -11,6 +11,15 @@ namespace {
 constexpr std::size_t kFixedBits = 169;
 constexpr int kMostCells = 64;
 
+// The bits of each satellite's data and of each observed cell's, by MSM kind 1 to 7 (index 0
+// unused): MSM1 to MSM3 give a satellite's rough range modulo a millisecond, MSM4 and MSM6 its
+// whole milliseconds too, MSM5 and MSM7 its extended information and rough phase range rate as
+// well; a cell holds MSM1's fine pseudorange, MSM2's fine phase range, lock time and half-cycle
+// flag, MSM3 both, MSM4 the signal-to-noise ratio as well, MSM5 the fine phase range rate too,
+// and MSM6 and MSM7 the extended-resolution forms of MSM4 and MSM5.
+constexpr std::array<std::size_t, 8> kSatelliteBits{0, 10, 10, 10, 18, 36, 18, 36};
+constexpr std::array<std::size_t, 8> kCellBits{0, 15, 27, 42, 48, 63, 65, 80};
+
 constexpr std::array<const char*, 7> kConstellationNames{"GPS",  "GLONASS", "Galileo", "SBAS",
                                                          "QZSS", "BeiDou",  "NavIC"};
 
@@ -52,6 +61,14 @@ void MsmHeader::Fields(Walker& bits) {
 
 RTCM_WALKED_MESSAGE(MsmHeader);
 
+std::size_t MsmHeader::PayloadBits() const {
+  // A number that is no MSM's (a header read or set by hand) has no observations to count.
+  const std::size_t kind = IsMsm(MessageNumber) ? static_cast<std::size_t>(Kind()) : 0;
+  return kFixedBits + static_cast<std::size_t>(Cells()) +
+         static_cast<std::size_t>(Satellites()) * kSatelliteBits[kind] +
+         static_cast<std::size_t>(std::popcount(CellMask)) * kCellBits[kind];
+}
+
 RtcmRefusal MsmHeader::Read(std::span<const std::uint8_t> payload) {
   CellMask = 0;
   const RtcmRefusal refusal = WalkedMessage::Read(payload);
@@ -59,12 +76,19 @@ RtcmRefusal MsmHeader::Read(std::span<const std::uint8_t> payload) {
   if (bits >= kFixedBits &&
       (Cells() > kMostCells || static_cast<std::size_t>(Cells()) > bits - kFixedBits))
     return RtcmRefusal::kCellMaskTooLarge;
+  if (refusal == RtcmRefusal::kNone && bits < PayloadBits())
+    return RtcmRefusal::kObservationsTooShort;
   return refusal;
 }
 
 std::vector<std::uint8_t> MsmHeader::Encode() const {
   if (Cells() > kMostCells) return {};
-  return WalkedMessage::Encode();
+  std::vector<std::uint8_t> payload = WalkedMessage::Encode();
+  // The observations are no members: their bits are written as zeros, so that the frame has
+  // the length its masks call for.
+  if (!payload.empty()) payload.resize((PayloadBits() + 7) / 8, 0);
+  if (payload.size() > kLongestPayload) return {};
+  return payload;
 }
 
 std::string MsmHeader::PlainEnglish() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -13,7 +14,8 @@ namespace tarvo::rtcm {
 /// and MSM kind follow from the number (107x GPS, 108x GLONASS, 109x Galileo, 110x SBAS, 111x
 /// QZSS, 112x BeiDou, 113x NavIC; the last digit 1 to 7 the kind), then the epoch, the flags,
 /// which satellites and signals the message holds and which satellite has which signal (the
-/// cell mask). The observations after the header are not decoded.
+/// cell mask). The observations after the header are not decoded, but a payload too short to
+/// hold them is refused (kObservationsTooShort); Encode writes them as zero bits.
 class MsmHeader : public WalkedMessage<MsmHeader> {
  public:
   /// The constellation of an MSM, by its number's tens.
@@ -36,6 +38,9 @@ class MsmHeader : public WalkedMessage<MsmHeader> {
   int Signals() const;
   /// The number of bits of the cell mask: satellites times signals.
   int Cells() const { return Satellites() * Signals(); }
+  /// The bits of the whole message its masks call for: the header with its cell mask, then the
+  /// data of each satellite and of each observed cell, as many bits each as the MSM kind gives.
+  std::size_t PayloadBits() const;
 
   /// Milliseconds of the week (GPS, Galileo, QZSS, SBAS, NavIC) or of the BeiDou week; for
   /// GLONASS the day of the week in the top 3 bits and the milliseconds of the day below.

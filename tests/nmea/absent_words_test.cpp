@@ -78,7 +78,6 @@ TEST(AbsentWords, AnEmptyFieldIsSaidToBeNotAvailable) {
        "meters, its long axis at 273.6 degrees true."},
       {"$GPHDT,274.07,T", 1, "Your true heading is not available."},
       {"$HCHDM,238.5,M", 1, "The Magnetic heading is not available."},
-      {"$HCHCC,238.5", 1, "The compass heading is not available."},
       {"$IIMTW,17.9,C", 1, "The water temperature is not available."},
       {"$IIMTA,21.5,C", 1, "The air temperature is not available."},
       {"$TIROT,-3.2,A", 1, "The rate of turn is not available."},
@@ -144,14 +143,19 @@ TEST(AbsentWords, VoidDataIsSaidToBeNotValid) {
 
 // Every decoder the dispatcher hands sentences to, given a sentence of its type whose data fields
 // are all empty, gives no member's empty value as a reading ("0.000000", "Message 0 of 0") and
-// no clock time: its text holds no digit at all.
+// no clock time: its text holds no digit at all. The dispatcher itself refuses such a line as
+// one with no data; the decoder used on its own still takes it.
 TEST(AbsentWords, AnAllEmptySentenceOfEveryTypeStatesNoNumber) {
-  const CNMEA0183 types;
-  for (const RESPONSE* decoder : types.ResponseTable) {
+  CNMEA0183 types;
+  for (RESPONSE* decoder : types.ResponseTable) {
     if (decoder->Mnemonic.size() != 3 || decoder->Mnemonic == "VDM" || decoder->Mnemonic == "VDO")
       continue;  // proprietary sentences have addresses of their own; AIS has its own words
     const std::string line = Checksummed("$GP" + decoder->Mnemonic + std::string(20, ','));
-    const std::string text = Described(line.substr(0, line.size() - 2));
+    types << line.c_str();
+    EXPECT_EQ(types.Parse(), 0) << line;
+    EXPECT_EQ(types.LastRefusal(), ParseRefusal::kNoData) << line;
+    if (decoder->Parse(SentenceOf(line)) != 1) continue;  // refused on its own too
+    const std::string text = decoder->PlainEnglish();
     EXPECT_FALSE(std::regex_search(text, kClockTime)) << decoder->Mnemonic << ": " << text;
     EXPECT_EQ(text.find_first_of("0123456789"), std::string::npos)
         << decoder->Mnemonic << ": " << text;

@@ -94,6 +94,7 @@ TEST(Dispatcher, SaysWhyASentenceWasRefused) {
       {"$GPEPV,172814.0,0.006,0.023*68\r\n", ParseRefusal::kRefusedByDecoder,
        "refused by its decoder"},
       {"$GPEPV,172814.0,0.006,0.023,0.020,273.6,0.023,0.020,0.031*69\r\n", ParseRefusal::kNone, ""},
+      {"$GPGGA,,,,,,,,,,,,,,*56\r\n", ParseRefusal::kNoData, "no data in any field"},
   };
   // One dispatcher for every case, so that no reason outlives its sentence.
   CNMEA0183 nmea;
@@ -245,25 +246,31 @@ TEST(Dispatcher, RefusesAWrongChecksumWhateverTheFieldCount) {
 TEST(Dispatcher, TakesTheExclamationMarkOnlyForEncapsulation) {
   struct Case {
     const char* text;
-    ParseRefusal refusal;
+    ParseRefusal framing;
+    ParseRefusal parsed;  // what Parse says after the framing
   } cases[] = {
-      {"!AIVDM,1,1,,B,177KQJ5000G?tO`K>RA1wUbN0TKH,0*5C\r\n", ParseRefusal::kNone},
-      {"!AIVDO,1,1,,,B39i>1000nTu;gQAlBj:wwS5kP06,0*5D\r\n", ParseRefusal::kNone},
-      {"!AIVDM,1,1,,B,177KQJ5000G?tO`K>RA1wUbN0TKH,0*5C\n", ParseRefusal::kNoLineEnd},
+      {"!AIVDM,1,1,,B,177KQJ5000G?tO`K>RA1wUbN0TKH,0*5C\r\n", ParseRefusal::kNone,
+       ParseRefusal::kNone},
+      {"!AIVDO,1,1,,,B39i>1000nTu;gQAlBj:wwS5kP06,0*5D\r\n", ParseRefusal::kNone,
+       ParseRefusal::kNone},
+      {"!AIVDM,1,1,,B,177KQJ5000G?tO`K>RA1wUbN0TKH,0*5C\n", ParseRefusal::kNoLineEnd,
+       ParseRefusal::kNoLineEnd},
       {"!GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47\r\n",
+       ParseRefusal::kNoStartCharacter, ParseRefusal::kNoStartCharacter},
+      {"!PGRME,15.0,M,45.0,M,25.0,M*1C\r\n", ParseRefusal::kNoStartCharacter,
        ParseRefusal::kNoStartCharacter},
-      {"!PGRME,15.0,M,45.0,M,25.0,M*1C\r\n", ParseRefusal::kNoStartCharacter},
-      {"!AIVDM,\r\n", ParseRefusal::kNone},
-      {"!\r\n", ParseRefusal::kNoStartCharacter},
-      {"!", ParseRefusal::kNoStartCharacter},
+      // Framed as an encapsulation sentence, but with nothing in it.
+      {"!AIVDM,\r\n", ParseRefusal::kNone, ParseRefusal::kNoData},
+      {"!\r\n", ParseRefusal::kNoStartCharacter, ParseRefusal::kNoStartCharacter},
+      {"!", ParseRefusal::kNoStartCharacter, ParseRefusal::kNoStartCharacter},
   };
   for (const Case& c : cases) {
     CNMEA0183 nmea;
     nmea << c.text;
-    EXPECT_EQ(nmea.FramingRefusal(), c.refusal) << c.text;
-    EXPECT_EQ(nmea.IsGood(), c.refusal == ParseRefusal::kNone ? 1 : 0) << c.text;
-    EXPECT_EQ(nmea.Parse(), c.refusal == ParseRefusal::kNone ? 1 : 0) << c.text;
-    EXPECT_EQ(nmea.LastRefusal(), c.refusal) << c.text;
+    EXPECT_EQ(nmea.FramingRefusal(), c.framing) << c.text;
+    EXPECT_EQ(nmea.IsGood(), c.framing == ParseRefusal::kNone ? 1 : 0) << c.text;
+    EXPECT_EQ(nmea.Parse(), c.parsed == ParseRefusal::kNone ? 1 : 0) << c.text;
+    EXPECT_EQ(nmea.LastRefusal(), c.parsed) << c.text;
   }
 }
 

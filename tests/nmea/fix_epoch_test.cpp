@@ -164,6 +164,23 @@ TEST(FixEpochTest, GstAndGsaMergeAndRepeatsEndAnEpoch) {
   EXPECT_FALSE(FixEpoch().Flush());
 }
 
+// A line with no data in any field is refused: it neither ends the epoch, as a sentence without
+// a time would, nor joins it.
+TEST(FixEpochTest, LinesWithNoDataPassWithoutEndingAnEpoch) {
+  const std::vector<Fix> fixes = FixesOf({
+      "$GPGGA,093000.00,6129.8421,N,02345.6124,E,1,09,0.8,142.0,M,18.6,M,,*6D",
+      "$GPRMC,,,,,,,,,,,*67",
+      "$GPGSA,,,,,,,,,,,,,,,,,*6E",
+      "$GPGLL,6129.8421,N,02345.6124,E,093000.00,A,A*61",
+      "$GPGGA,093003.00,6129.8421,N,02345.6124,E,1,10,0.8,142.3,M,18.6,M,,*65",
+  });
+  ASSERT_EQ(fixes.size(), 2u);
+  EXPECT_EQ(fixes[0].Sentences, (std::vector<std::string>{"GGA", "GLL"}));
+  EXPECT_EQ(fixes[0].SatellitesUsed, 9);
+  EXPECT_FALSE(fixes[0].FixMode);
+  EXPECT_EQ(fixes[1].Sentences, (std::vector<std::string>{"GGA"}));
+}
+
 // A sentence that calls its data void gives no position to its epoch's fix, which still says
 // why (Valid, Quality); an epoch that mixes such a sentence with one that gives a position has
 // no usable position either. Between two good fixes: RMC and GLL with status V; GGA quality 0

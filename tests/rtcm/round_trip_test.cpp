@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -145,6 +146,40 @@ TEST(RoundTrip, EveryDecodedTypeComesBackAsItWasEncoded) {
   ExpectRoundTrip(msm);
 }
 
+// MSM frames cut short after their header, with a CRC that holds (made with the library's own
+// writer): 32 bytes of data for 64 observed cells are no observation set, whatever the kind.
+// Each is refused as too short for its observations and shown only as a message of its number;
+// a frame one byte short of its masks' length is refused the same way, the whole one decodes.
+TEST(Refusal, AnMsmFrameTooShortForItsObservationsIsRefused) {
+  for (int number : {1074, 1077, 1084, 1127}) {
+    SCOPED_TRACE(number);
+    MsmHeader msm;
+    msm.MessageNumber = number;
+    msm.StationId = 633;
+    msm.SatelliteMask = 0xFF00'0000'0000'0000u;  // 8 satellites
+    msm.SignalMask = 0xFF00'0000u;               // 8 signals
+    msm.CellMask = ~std::uint64_t{0};            // every one of the 64 cells observed
+    const Bytes whole = msm.Encode();
+    ASSERT_EQ(whole.size(), (msm.PayloadBits() + 7) / 8);
+    const std::size_t header_bytes = (169 + 64 + 7) / 8;
+    for (const std::size_t length : {header_bytes + 32, whole.size() - 1}) {
+      const Bytes cut(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(length));
+      const SplitResult split = SplitInBlocks(EncodeFrame(cut));
+      ASSERT_EQ(split.payloads.size(), 1u);
+      const DecodedMessage decoded = DecodeMessage(split.payloads[0]);
+      EXPECT_EQ(decoded.refusal, RtcmRefusal::kObservationsTooShort) << length;
+      EXPECT_EQ(dynamic_cast<const MsmHeader*>(decoded.message.get()), nullptr);
+      EXPECT_EQ(decoded.message->MessageNumber, number);
+      EXPECT_EQ(decoded.message->Length, length);
+    }
+    const DecodedMessage decoded = DecodeMessage(whole);
+    EXPECT_EQ(decoded.refusal, RtcmRefusal::kNone);
+    EXPECT_NE(dynamic_cast<const MsmHeader*>(decoded.message.get()), nullptr);
+  }
+  EXPECT_STREQ(RtcmRefusalText(RtcmRefusal::kObservationsTooShort),
+               "the payload ends before the observations its masks call for");
+}
+
 TEST(RoundTrip, AMemberItsFieldCannotHoldIsNotEncoded) {
   const std::vector<std::pair<const char*, std::function<Bytes()>>> cases = {
       {"X past 38 bits",
@@ -227,10 +262,8 @@ TEST(Refusal, TruncatedAndMalformedPayloadsAreRefused) {
                                                   {"gpsd-rtcm3.bndm.log", 1230},
                                                   {"gpsd-rtcm3.2.log", 1077}}) {
     const Bytes payload = FirstPayload(source.file, source.number);
-    // An MSM's header and cell mask: 169 bits and one per cell; the observations after it are
-    // not read.
-    const std::size_t needed =
-        MsmHeader::IsMsm(source.number) ? (169 + 45 + 7) / 8 : payload.size();
+    // An MSM too, though its observations are not decoded: they must all be there.
+    const std::size_t needed = payload.size();
     for (std::size_t length = 0; length < needed; ++length) {
       const Bytes cut(payload.begin(), payload.begin() + static_cast<std::ptrdiff_t>(length));
       const DecodedMessage decoded = DecodeMessage(cut);

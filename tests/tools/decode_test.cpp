@@ -65,6 +65,41 @@ TEST(DecodeCommand, JsonObjectsPerSentence) {
   EXPECT_EQ(objects[2]["mnemonic"], "XYZ");
 }
 
+// A line with no data in any field is a refusal, said and counted as one; a time field left
+// empty is null in the members and gives no "time", while the rest of the line is kept.
+TEST(DecodeCommand, NoDataIsRefusedAndAnEmptyTimeIsNull) {
+  std::ostringstream out;
+  SentenceReporter reporter(out, ReportOptions{.json = true, .stats = true});
+  for (const char* line : {"$GPGGA,,,,,,,,,,,,,,*56",
+                           "$GNGGA,,4717.11437,N,00833.91522,E,4,19,0.6,499.6,M,48.0,M,1.0,0000*76",
+                           "$GPZDA,,15,12,2026,02,00*4B"})
+    reporter.Line(line);
+  reporter.PrintStatistics(out);
+  std::vector<Json> objects;
+  std::istringstream printed(out.str());
+  for (std::string line; std::getline(printed, line);) objects.push_back(Json::parse(line));
+  ASSERT_EQ(objects.size(), 4u);
+  EXPECT_EQ(objects[0]["status"], "refused");
+  EXPECT_EQ(objects[0]["reason"], "no data in any field");
+  EXPECT_FALSE(objects[0].contains("members"));
+  for (std::size_t i : {1u, 2u}) {
+    Json& decoded = objects[i];
+    EXPECT_EQ(decoded["status"], "decoded");
+    EXPECT_FALSE(decoded.contains("time"));
+    EXPECT_TRUE(decoded["members"]["FixTime"].is_null());
+    EXPECT_TRUE(decoded["members"]["UtcText"].is_null());
+  }
+  EXPECT_EQ(objects[1]["members"]["SatellitesInUse"], 19);
+  EXPECT_EQ(objects[2]["members"]["Day"], 15);
+  EXPECT_EQ(objects[3]["lines"]["refused"], 1);
+  EXPECT_EQ(objects[3]["lines"]["decoded"], 2);
+
+  std::ostringstream text;
+  SentenceReporter words(text, ReportOptions{});
+  words.Line("$GPRMC,,,,,,,,,,,*67");
+  EXPECT_EQ(text.str(), "GPRMC  refused: no data in any field\n");
+}
+
 // "degrees" carries the hemisphere as its sign: negative south and west, in every pairing and
 // from every decoder with a position.
 TEST(DecodeCommand, JsonDegreesAreNegativeSouthAndWest) {

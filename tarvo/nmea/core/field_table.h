@@ -535,14 +535,13 @@ struct RecordCodec {
 };
 
 /// The time of day of an hhmmss field on today's local date, built without the Time reader's
-/// fallback: an empty field, or one that is no time of day, is midnight. Never written, kept by
-/// Empty.
+/// fallback: an empty field, or one that is no time of day, is midnight (TimeOfDay). Never
+/// written, kept by Empty.
 struct TimeOfDayCodec {
   static constexpr int kWidth = 1;  ///< how many fields one value takes
   /// Reads `value` from field `field` of `s` (and the fields after it when the value takes more).
   void Read(const CSENTENCE& s, int field, platform::TimeValue& value) const {
-    const std::string text = s.Field(field);
-    value = TimeOfDay(IsTimeOutOfRange(text) ? std::string() : text, platform::TimeValue::Now());
+    value = TimeOfDay(s.Field(field), platform::TimeValue::Now());
   }
   /// True when `text` is no time of day in range: the field then counts as absent, and reads as
   /// an empty one.

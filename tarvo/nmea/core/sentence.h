@@ -50,8 +50,9 @@ class CSENTENCE {
   virtual NORTHSOUTH NorthOrSouth(int field) const;
   /// Field `field` as the letter of a reference.
   virtual REFERENCE Reference(int field) const;
-  /// Field `field`, "hhmmss", as that local time of today; now when the field is no time of
-  /// day (empty, shorter, garbled or out of range).
+  /// Field `field`, "hhmmss", as that local time of today (the leap second 23:59:60 as
+  /// 23:59:59, on the same day); now when the field is no time of day (empty, shorter, garbled
+  /// or out of range).
   virtual const platform::TimeValue Time(int field) const;
   /// Field `field` as the letter of a transducer type.
   virtual TRANSDUCER_TYPE TransducerType(int field) const;

@@ -7,9 +7,13 @@
 namespace tarvo::nmea {
 
 /// The clock time of an hhmmss text on the local calendar date of `today`, read as local
-/// clock time. Characters 1-2, 3-4 and 5-6 are read as three numbers; a pair that is no number
-/// or lies beyond the text's end reads 0, and characters after the sixth (fractions of a
-/// second) are ignored. Callers check the text first (IsTimeOutOfRange).
+/// clock time (TimeOfDayOnDate).
 platform::TimeValue TimeOfDay(std::string_view hhmmss, platform::TimeValue today);
+
+/// The clock time of an hhmmss text on a local calendar date. Text that is no time of day in
+/// range (IsTimeOutOfRange) reads as an empty one: midnight, never hours or minutes carried
+/// into a later day. Fractions of a second are dropped, and the leap second 23:59:60, which a
+/// time value cannot hold, is 23:59:59, so that it stays on its date.
+platform::TimeValue TimeOfDayOnDate(std::string_view hhmmss, int year, int month, int day);
 
 }  // namespace tarvo::nmea

@@ -6,6 +6,7 @@
 #include "tarvo/nmea/core/address_field.h"
 #include "tarvo/nmea/core/bounded_search.h"
 #include "tarvo/nmea/core/checksum_trailer.h"
+#include "tarvo/nmea/core/empty_sentence.h"
 #include "tarvo/nmea/core/indexed_sentence.h"
 
 namespace {
@@ -118,6 +119,9 @@ int CNMEA0183::Parse() {
   RESPONSE* decoder = ResponseTable[static_cast<std::size_t>(found.index)];
   last_decoder_ = decoder;
   last_refusal_ = RefusalOfTrailer(Sentence.Text);
+  if (last_refusal_ == ParseRefusal::kNone && mnemonic != "P" &&
+      tarvo::nmea::CarriesNoData(Sentence.Text))
+    last_refusal_ = ParseRefusal::kNoData;
   if (last_refusal_ != ParseRefusal::kNone) return 0;
   decoder->ClearErrorMessage();
   decoder->StreamTime = last_utc_;

@@ -33,7 +33,8 @@ class CNMEA0183 {
   /// PlainEnglishText holds that decoder's description. When it returns 0, LastRefusal says
   /// why. A checksum trailer that is not "*", two hexadecimal digits (either case) and CR LF,
   /// or whose digits do not match, is refused here before any decoder sees the sentence, so a
-  /// line that IsGood takes without CR LF decodes only when it has no checksum.
+  /// line that IsGood takes without CR LF decodes only when it has no checksum; so is a
+  /// sentence with no data in any field (kNoData), which leaves its decoder as it was.
   virtual int Parse();
 
   /// Why the last Parse returned 0; kNone after one that returned 1.
@@ -54,8 +55,8 @@ class CNMEA0183 {
   CNMEA0183& operator>>(std::string& text);
 
   /// The decoder of the last sentence's mnemonic (whether it took the sentence, refused it, or
-  /// never saw it because its checksum trailer was refused), or null when the framing was bad
-  /// or no decoder has the sentence's mnemonic.
+  /// never saw it because its checksum trailer was refused or it carried no data), or null when
+  /// the framing was bad or no decoder has the sentence's mnemonic.
   RESPONSE* LastDecoder() const { return last_decoder_; }
   /// The number of table entries the last Parse compared its mnemonic with.
   int LastSearchComparisons() const { return last_search_comparisons_; }

@@ -22,6 +22,8 @@ const char* RefusalText(ParseRefusal refusal) {
       return "refused by its decoder";
     case ParseRefusal::kRefusedByFraming:
       return "refused by the dispatcher's framing test";
+    case ParseRefusal::kNoData:
+      return "no data in any field";
   }
   return "";
 }

@@ -13,6 +13,10 @@ enum class ParseRefusal {
   /// a derived dispatcher's IsGood refused what the base framing takes; last, so that the
   /// reasons before it keep their numbers
   kRefusedByFraming,
+  /// every field after the address is empty: nothing to decode (proprietary sentences, whose
+  /// address carries the manufacturer's sentence type, are left to their decoder); last, so
+  /// that the reasons before it keep their numbers
+  kNoData,
 };
 
 /// A short text for the reason: "no \"$\" first", "Invalid Checksum", ...; empty for kNone.

@@ -1,5 +1,7 @@
 #include "tarvo/nmea/light/light_records.h"
 
+#include "tarvo/nmea/core/empty_sentence.h"
+
 namespace {
 
 // The checksum is tested where it stands, after the "*": sentences of NMEA 2.3 and later
@@ -24,7 +26,7 @@ void CRMCResponse::Empty() {
 int CRMCResponse::Parse(const CNmeaSentence& sentence) {
   using Kind = NmeaSentenceFields::FieldKind;
   const NmeaSentenceFields fields = sentence.Fields();
-  if (ChecksumState(fields) != NMEA_FALSE) return 0;
+  if (ChecksumState(fields) != NMEA_FALSE || tarvo::nmea::CarriesNoData(sentence.Text)) return 0;
   FixTime = fields.Time(1);
   FixDate = fields.Date(9);
   // A line with a garbled field is no valid fix, whatever its status letter says.
@@ -47,7 +49,7 @@ void CGGAResponse::Empty() {
 
 int CGGAResponse::Parse(const CNmeaSentence& sentence) {
   const NmeaSentenceFields fields = sentence.Fields();
-  if (ChecksumState(fields) == NMEA_TRUE) return 0;
+  if (ChecksumState(fields) == NMEA_TRUE || tarvo::nmea::CarriesNoData(sentence.Text)) return 0;
   using Kind = NmeaSentenceFields::FieldKind;
   // A line with a garbled field is no valid fix: its quality reads 0, "invalid".
   const bool garbled = fields.IsGarbled(6, Kind::kWholeNumber) ||

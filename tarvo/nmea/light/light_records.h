@@ -13,7 +13,8 @@ class CRMCResponse {
 
   /// Sets every member to 0 or unknown.
   void Empty();
-  /// 1 when filled; 0 when the checksum is wrong or missing, leaving every member unchanged.
+  /// 1 when filled; 0 when the checksum is wrong or missing, or no field after the address
+  /// carries data, leaving every member unchanged.
   int Parse(const CNmeaSentence& sentence);
 
   NMEA_TIME FixTime;  ///< UTC time of the fix
@@ -38,7 +39,8 @@ class CGGAResponse {
 
   /// Sets every member to 0 or unknown.
   void Empty();
-  /// 1 when filled; 0 when the checksum is wrong, leaving every member unchanged.
+  /// 1 when filled; 0 when the checksum is wrong or no field after the address carries data,
+  /// leaving every member unchanged.
   int Parse(const CNmeaSentence& sentence);
 
   /// 0 invalid (also when a field read is garbled, reading 0), 1 GPS fix, 2 DGPS, 4 RTK fixed,

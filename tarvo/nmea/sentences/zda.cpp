@@ -27,27 +27,22 @@ bool IsDateWellFormed(const CSENTENCE& s, int day_field) {
 }
 
 // The time field and the day, month and year after it as one time value. Never written
-// and kept by Empty, like the Time reader's members. A date that is not one is no part of it.
+// and kept by Empty, like the Time reader's members. It is present exactly when the time field
+// is: a date without a time gives no time of day.
 struct DateAndTimeCodec : TimeCodec {
-  static constexpr int kWidth = 4;
-  // Only the time field is judged here; the date's rows judge theirs.
-  bool OutOfRange(const CSENTENCE& s, int member_field, int field) const {
-    return field == member_field && IsTimeOutOfRange(s.Field(field));
-  }
   void Read(const CSENTENCE& s, int field, platform::TimeValue& value) const {
-    // No date at all (mktime would make year -1 of the zeros), or none the calendar has: the
-    // Time reader's value.
-    if ((s.Field(field + 1).empty() && s.Field(field + 2).empty() && s.Field(field + 3).empty()) ||
-        !IsDateWellFormed(s, field + 1)) {
+    // Without a whole date the calendar has (mktime would make day 0 of a month the day before
+    // it): the Time reader's value.
+    const OptionalDate date =
+        DateOfDayMonthYear(s.Field(field + 1), s.Field(field + 2), s.Field(field + 3));
+    if (!date) {
       value = s.Time(field);
       return;
     }
     // A time that is none reads as an empty one: midnight.
-    const std::string time = s.Field(field);
-    const ClockDigits clock = ReadClockDigits(IsTimeOutOfRange(time) ? std::string() : time);
-    value = platform::TimeValue::FromLocal(s.Integer(field + 3), s.Integer(field + 2),
-                                           s.Integer(field + 1), clock.hours, clock.minutes,
-                                           clock.seconds);
+    value = TimeOfDayOnDate(s.Field(field), static_cast<int>(date->year()),
+                            static_cast<int>(static_cast<unsigned>(date->month())),
+                            static_cast<int>(static_cast<unsigned>(date->day())));
   }
 };
 

@@ -10,9 +10,10 @@
 ///     $GPZDA,201530.00,04,07,2002,00,00*60
 ///
 /// FixTime is built from the time and date fields as local clock time; the zone offsets take
-/// no part in it. When the date fields are all empty, FixTime is the time on today's date, as
-/// time-only sentences give it. Utc is the time on the date in UTC, empty unless both are
-/// valid.
+/// no part in it. Unless the date fields make a whole date, FixTime is the time on today's
+/// date, as time-only sentences give it. Descriptions and the member walk show FixTime only
+/// when the time field carried a time. Utc is the time on the date in UTC, empty unless both
+/// are valid.
 class ZDA : public TableDecoder<ZDA> {
  public:
   ZDA();
